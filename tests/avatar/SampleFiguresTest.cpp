@@ -1,5 +1,6 @@
 #include <map>
 
+#include "avatar/CodeList.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionTable.h"
@@ -9,6 +10,7 @@
 #include "sample/figures/Garments.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
+#include "scene/stage/table/PlantModels.h"
 #include "support/SampleContent.h"
 #include "support/SceneFixture.h"
 #include "system/files/Pack.h"
@@ -18,6 +20,7 @@
 #include "system/render/MeshRes.h"
 #include "system/render/ModelInstance.h"
 #include "system/render/MotionRes.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -174,18 +177,39 @@ double ShareOf(const Image& picture, Hue hue) {
     return opaque ? static_cast<double>(matching) / opaque : 0;
 }
 
-// A given item has a picture, and a model of its own: a wine-red long hair once showed a short spiky one, which a
-// raccoon hat showed too, and the rose bouquets showed white gloves.
+constexpr CodeRun kBabies{1100000, 1109999};
+
+/// Whether the game holds what shows an item: a model among the players', or a picture among the items' pictures.
+bool HasItemFile(const CUIPicMgr& pictures, const std::string& name) {
+    if (!name.ends_with(".msh")) return pictures.HasPic(Format("Item2D_Pack\\%s", name));
+    SelectPack(kPlayerPack);
+    return PackFileExists(name);
+}
+
+// A given item has a picture, and a model of its own and of its own code: a wine-red long hair once showed a short
+// spiky one, which a raccoon hat showed too, the rose bouquets showed white gloves, and a golden ponytail wore the
+// model of a hair on sale.
 TEST_F(SampleFigures, EachGivenItemHasAModelOfItsOwn) {
     CDressTables tables;
     ASSERT_TRUE(tables.Load());
+    CUIPicMgr& pictures = CUIPicMgr::Get();
+    // Where the award exchange finds them.
+    for (const char* folder : {"Item2D_Pack\\", "DailyTaskDlg\\"}) pictures.LoadPics(folder);
     std::map<std::string, std::string_view> nameOfModel;
     int models = 0;
     for (const auto& [code, name] : GivenItems()) {
         const DressRecord* record = tables.dress.Find(code);
-        EXPECT_TRUE(record || tables.pet.Find(code)) << Gbk::ToUtf8(name) << " has no picture";
+        // Pets and babies are shown as the companions they are, whatever their lines say.
+        if (!ItemRun::kPets.Has(code) && !kBabies.Has(code)) {
+            const CompanionDressRecord* pet = record ? nullptr : tables.pet.Find(code);
+            const std::string file = record ? record->model : pet ? pet->models[0] : std::string();
+            EXPECT_TRUE(!file.empty() && HasItemFile(pictures, file))
+                << Gbk::ToUtf8(name) << " has no picture " << file;
+        }
         if (!record || !record->model.ends_with(".msh")) continue;
         ++models;
+        EXPECT_TRUE(record->model.starts_with(Format("%06d_", code)))
+            << Gbk::ToUtf8(name) << " wears " << record->model << ", another item's model";
         const auto [entry, added] = nameOfModel.emplace(record->model, name);
         EXPECT_TRUE(added || entry->second == name)
             << Gbk::ToUtf8(name) << " shows " << record->model << ", the model of " << Gbk::ToUtf8(entry->second);
@@ -286,6 +310,44 @@ TEST_F(SampleFigures, EveryHairIsWhatItsNameSays) {
     EXPECT_GE(checked, 20);
 }
 
+// 一品梅 is a plum tree: in bloom its pot holds pink blossoms with yellow hearts on bare dark wood, where every plant
+// of the sample ends in a ball over green leaves.
+TEST_F(SampleFigures, ThePlumInThePotBloomsInPlumBlossoms) {
+    constexpr uint8_t kPlum = 19;
+    for (size_t style = 0; style < PlantModels::kPotStyleCount; ++style) {
+        const std::string file = PlantModels::MeshFile(kPlum, PlantModels::kMature, style);
+        SelectPack(PlantModels::kSingleHousePack);
+        const auto mesh = m_resources.GetMesh(file);
+        ASSERT_TRUE(mesh) << file;
+        std::map<Hue, int> hues;
+        for (size_t i = 0; i < mesh->GetMaterialCount(); ++i) {
+            const ColorF& colour = mesh->GetMaterial(i)->surface.diffuse;
+            const auto byte = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255); };
+            ++hues[HueOf(0xFF000000 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b))];
+        }
+        EXPECT_GT(hues[Hue::Red], 0) << file << " has no blossom";
+        EXPECT_GT(hues[Hue::Yellow], 0) << file << " has no blossom's heart";
+        for (size_t i = 0; i < mesh->GetMaterialCount(); ++i) {
+            const ColorF& colour = mesh->GetMaterial(i)->surface.diffuse;
+            EXPECT_FALSE(colour.g > 0.6f && colour.g > colour.r + 0.2f && colour.g > colour.b)
+                << file << " has green leaves";
+        }
+    }
+    // To look at: the plum budding and in bloom, in each of the three pots.
+    BeginSheet(200);
+    const std::string_view rest = PlantModels::kMotions[0];
+    const MotionPtr motion = Motion(rest.substr(0, rest.find('.')), PlantModels::kSingleHousePack);
+    float x = 17;
+    for (size_t style = 0; style < PlantModels::kPotStyleCount; ++style) {
+        for (const PlantModels::Stage stage : {PlantModels::kGrowing, PlantModels::kMature}) {
+            Show(PlantModels::kSingleHousePack, PlantModels::kSkeleton, {PlantModels::MeshFile(kPlum, stage, style)},
+                 motion, 0, {x, 20}, 0);
+            x += 33;
+        }
+    }
+    SaveShot("figures-plum");
+}
+
 // The pictures are for a person to judge; the test itself only sees that every model loads.
 TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     for (const bool male : {false, true}) {
@@ -310,7 +372,8 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     SaveShot("figures-dances");
 
     // Each given garment on a newcomer of its gender, seen from a little above its front.
-    BeginSheet(260);
+    // Thirteen to a row, three rows.
+    BeginSheet(338);
     for (size_t i = 0; i < std::size(kSampleGivenGarments); ++i) {
         const SampleGarment& garment = kSampleGivenGarments[i];
         const SampleOutfit& plain = (garment.male ? kSampleMaleOutfits : kSampleFemaleOutfits)[0];
@@ -321,7 +384,7 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
         if (slot < meshes.size()) meshes[slot] = mesh;
         else meshes.push_back(mesh);
         Show(kPlayerPack, "male.hrc", meshes, Motion(garment.male ? "mrest0067" : "wrest0056"), 0,
-             {13 + 26.0f * static_cast<float>(i % 10), 128 - 64.0f * static_cast<float>(i / 10)}, 0);
+             {13 + 26.0f * static_cast<float>(i % 13), 186 - 64.0f * static_cast<float>(i / 13)}, 0);
     }
     SaveShot("figures-given");
 

@@ -1,7 +1,9 @@
 #include "StandInClientTest.h"
+#include "data/player/Levels.h"
 #include "net/msg/Pieces.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "standin/Players.h"
 
 namespace {
 
@@ -50,8 +52,33 @@ TEST_F(StandInPieces, FiveOfAPieceBecomeTheMissingPieceOfAPuzzleOrAnElement) {
 TEST_F(StandInPieces, APuzzleTitleIsTheTitleByteFromOneHundredAndEighty) {
     EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 1}).title, 181);
     EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 0}).title, 180);
-    // A row past the table shows none, as the bag's cards do.
-    EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 20}).title, 255);
+}
+
+// The client offers only the rows that the player's record has opened; a server refuses any other, so that a title
+// the player has not earned never stands over the head.
+TEST_F(StandInPieces, ATitleRowThatTheRecordHasNotOpenedIsRefused) {
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    // Seven puzzles open the puzzle card's first two rows; a level below 10 the level card's first two.
+    sheet.m_nPuzzlesExchanged = 7;
+    sheet.m_nExp = 0;
+    const struct {
+        int32_t card;
+        uint32_t row;
+        uint8_t result, title;
+    } kCases[] = {
+        {100054, 1, 0, 181}, {100054, 2, 1, 0}, {100054, 20, 1, 0}, {100935, 1, 0, 1}, {100935, 2, 1, 0},
+    };
+    for (const auto& c : kCases) {
+        const OwnTitleAck ack = Ask<OwnTitleAck>(PuzzleTitleReq{static_cast<uint32_t>(c.card), c.row});
+        EXPECT_EQ(ack.result, c.result) << c.card << " row " << c.row;
+        EXPECT_EQ(ack.title, c.title) << c.card << " row " << c.row;
+    }
+    // A refusal leaves the title that was shown, and no title is always there to choose.
+    EXPECT_EQ(sheet.m_byTitle, 1);
+    EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100935, 255}).title, 255);
+    // At level 10 the level card's third row opens.
+    sheet.m_nExp = LevelThreshold(9);
+    EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100935, 2}).title, 2);
 }
 
 }  // namespace

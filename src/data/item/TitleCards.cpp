@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/player/Levels.h"
 #include "data/player/PlayerInfo.h"
 
 namespace {
@@ -172,19 +173,41 @@ const TitleCard* FindTitleCardOf(uint8_t title) {
     return LastCardHolding(title, &TitleCard::firstTitle, &TitleCard::lastTitle);
 }
 
-int32_t TitleMeasureOf(const CPlayerInfo& player, TitleMeasure measure) {
+namespace {
+
+/// What the client works out of a record rather than reads from it.
+struct WorkedOutLevels {
+    int32_t level, partnerLevel, grade, fameLevel;
+};
+
+int32_t MeasureOf(const PlayerData& record, const WorkedOutLevels& worked, TitleMeasure measure) {
     switch (measure) {
-    case TitleMeasure::Level: return player.m_wLevel;
-    case TitleMeasure::PartnerLevel: return player.m_byMaxPetLevel;
-    case TitleMeasure::MvpDiamonds: return player.m_byMvpLevel;
-    case TitleMeasure::CharmHearts: return player.m_byCharmLevel;
-    case TitleMeasure::Grade: return player.m_wGrade;
-    case TitleMeasure::FameLevel: return player.m_wFameLevel;
-    case TitleMeasure::FlowersReceived: return player.m_nFlowersReceived;
-    case TitleMeasure::RedPacketsGiven: return player.m_nRedPacketsGiven;
-    case TitleMeasure::PuzzlesExchanged: return player.m_nPuzzlesExchanged;
+    case TitleMeasure::Level: return worked.level;
+    case TitleMeasure::PartnerLevel: return worked.partnerLevel;
+    case TitleMeasure::MvpDiamonds: return record.m_byMvpLevel;
+    case TitleMeasure::CharmHearts: return record.m_byCharmLevel;
+    case TitleMeasure::Grade: return worked.grade;
+    case TitleMeasure::FameLevel: return worked.fameLevel;
+    case TitleMeasure::FlowersReceived: return record.m_nFlowersReceived;
+    case TitleMeasure::RedPacketsGiven: return record.m_nRedPacketsGiven;
+    case TitleMeasure::PuzzlesExchanged: return record.m_nPuzzlesExchanged;
     }
     return 0;
+}
+
+}  // namespace
+
+int32_t TitleMeasureOf(const CPlayerInfo& player, TitleMeasure measure) {
+    return MeasureOf(player, {player.m_wLevel, player.m_byMaxPetLevel, player.m_wGrade, player.m_wFameLevel}, measure);
+}
+
+int32_t TitleMeasureOf(const PlayerSheet& sheet, TitleMeasure measure) {
+    uint8_t partnerLevel = 0;
+    for (const CPetInfo& pet : sheet.pets) partnerLevel = std::max(partnerLevel, pet.m_byLevel);
+    return MeasureOf(sheet,
+                     {LevelOfExp(sheet.m_nExp), partnerLevel, GradeOfPoints(sheet.m_nGradePoints),
+                      FameLevelOfPoints(sheet.m_nFamePoints)},
+                     measure);
 }
 
 size_t UnlockedTitleRows(const TitleCard& card, int32_t measure) {
@@ -194,6 +217,10 @@ size_t UnlockedTitleRows(const TitleCard& card, int32_t measure) {
 
 size_t UnlockedTitleRows(const TitleCard& card, const CPlayerInfo& player) {
     return UnlockedTitleRows(card, TitleMeasureOf(player, card.measure));
+}
+
+size_t UnlockedTitleRows(const TitleCard& card, const PlayerSheet& sheet) {
+    return UnlockedTitleRows(card, TitleMeasureOf(sheet, card.measure));
 }
 
 uint8_t TitleByteOf(const TitleCard& card, size_t row) {

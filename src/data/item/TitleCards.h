@@ -7,6 +7,7 @@
 #include "base/Geometry.h"
 
 class CPlayerInfo;
+struct PlayerSheet;
 
 // The titles that a player may show over the head. Each title card offers one table of them; the player record's
 // title byte names the card's table by its first byte and the row by the offset from it.
@@ -60,9 +61,12 @@ const TitleCard* FindTitleCardOf(uint8_t title);
 
 /// The value of the record that opens the card's rows.
 int32_t TitleMeasureOf(const CPlayerInfo& player, TitleMeasure measure);
+/// The same from a record as the server sends it, before the client has worked its levels out.
+int32_t TitleMeasureOf(const PlayerSheet& sheet, TitleMeasure measure);
 /// How many of the card's rows, from the first, the player may choose.
 size_t UnlockedTitleRows(const TitleCard& card, int32_t measure);
 size_t UnlockedTitleRows(const TitleCard& card, const CPlayerInfo& player);
+size_t UnlockedTitleRows(const TitleCard& card, const PlayerSheet& sheet);
 
 /// The title byte that shows row `row` of the card.
 uint8_t TitleByteOf(const TitleCard& card, size_t row);

@@ -51,6 +51,8 @@ constexpr size_t kShelves = 10;
 constexpr int kSaleSound = 345, kServeSound = 344;
 constexpr size_t kWishTech = 6;
 constexpr uint32_t kAddPictureMs = 4000;
+/// Where the overhead boxes stand from the point above the head.
+constexpr Point kLevelBoxOffset{-60, -20}, kAddBoxOffset{-45, -20};
 
 constexpr std::string_view kHappy = "StateSuperStar\\lab_happy.an";
 constexpr std::string_view kUnhappy = "StateSuperStar\\lab_unhappy.an";
@@ -255,15 +257,20 @@ void CAgencyStreet::CreateOverhead(StreetWalker& walker) {
     CCtlStatic* addBox = CreateChild<CCtlStatic>(*window, "", Rect{0, 0, 800, 600});
     walker.addBox = addBox;
     if (!addBox) return;
-    CCtlStatic* add = CreateChild<CCtlStatic>(*addBox, "gif_jiamanyizhi_2.an", Rect{0, 0, 64, 32});
+    // The picture rises from over the head: its box stands left of the head, so the picture stands as far into it.
+    const Rect size = CUIPicMgr::Get().GetPic(kAddPicture).rect;
+    const float left = static_cast<float>(-kAddBoxOffset.x - size.Width() / 2);
+    CCtlStatic* add = CreateChild<CCtlStatic>(*addBox, "gif_jiamanyizhi_2.an",
+                                              Rect::FromSize(static_cast<int>(left), 0, size.Width(), size.Height()));
     walker.addPicture = add;
     if (!add) return;
     add->SetVisible(false);
     const EffectTiming rise{.stepPeriod = 20, .duration = kAddPictureMs / 2};
-    walker.addEffects[0] = &AddEffect<CTransformEffect>(*add, {.start = {0, 0}, .target = {0, -20}, .timing = rise});
+    walker.addEffects[0] =
+        &AddEffect<CTransformEffect>(*add, {.start = {left, 0}, .target = {left, -20}, .timing = rise});
     walker.addEffects[1] = &AddEffect<CTransformEffect>(
-        *add, {.start = {0, -20},
-               .target = {0, -40},
+        *add, {.start = {left, -20},
+               .target = {left, -40},
                .timing = {.stepPeriod = 20, .startDelay = kAddPictureMs / 2, .duration = kAddPictureMs / 2}});
     walker.addEffects[2] = &AddEffect<CAlphaBlendEffect>(
         *add, {.startAlpha = 1, .endAlpha = 0, .timing = {.stepPeriod = 20, .duration = kAddPictureMs}});
@@ -359,8 +366,10 @@ void CAgencyStreet::PlaceLabels(StreetWalker& walker) {
     const Point above = ProjectPoint(head + Vec3{0, kHeadLift, 0});
     const Point topLeft = ProjectPoint(head + Vec3{-10, 100, 0}), bottomRight = ProjectPoint(head + Vec3{10, -35, 0});
     walker.hitRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    walker.levelBox.SetPosition(static_cast<float>(above.x - 60), static_cast<float>(above.y - 20));
-    walker.addBox.SetPosition(static_cast<float>(above.x - 45), static_cast<float>(above.y - 20));
+    walker.levelBox.SetPosition(static_cast<float>(above.x + kLevelBoxOffset.x),
+                                static_cast<float>(above.y + kLevelBoxOffset.y));
+    walker.addBox.SetPosition(static_cast<float>(above.x + kAddBoxOffset.x),
+                              static_cast<float>(above.y + kAddBoxOffset.y));
 }
 
 void CAgencyStreet::UpdateWalkerInput(StreetWalker& walker) {

@@ -122,6 +122,17 @@ TEST_F(AgencyStreetTest, TheCustomerListSendsItsCustomersWalking) {
 
 namespace {
 
+/// Where a window stands on the screen now.
+Rect OnScreen(const CSpriteWindow& window) {
+    return window.LocalRectToScreen({0, 0, window.GetWidth(), window.GetHeight()});
+}
+
+Point OnTheScreen(const Vec3& point) {
+    const CCameraMgr& cameras = CCameraMgr::Get();
+    const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+    return {TruncToInt(at.x), TruncToInt(at.y)};
+}
+
 /// Waits until a walker with a customer is back in front of the shop after buying, before the signing stars or, for a
 /// wish, past them, and clicks it. `before` runs just before the click.
 const StreetWalker& ClickHappyWalker(CHarness& client, CStateSuperStar& screen, bool wish = false,
@@ -157,6 +168,11 @@ TEST_F(AgencyStreetTest, AServedCustomerCostsAPointAndANewCustomerOpensTheBook) 
     EXPECT_TRUE(walker.served);
     EXPECT_EQ(screen.Company()->satisfaction, 29);
     Play("expect-shown win3\nshot star-street-served.png");
+    // The point spent rises from over the customer's head.
+    const Bone* head = walker.model->FindBone("Bip01_Head");
+    ASSERT_TRUE(head && walker.addPicture.IsVisible());
+    const Rect heart = OnScreen(*walker.addPicture.Get());
+    EXPECT_NEAR((heart.left + heart.right) / 2, OnTheScreen(head->world.Position()).x, 3);
     // The server's word on the customer, with a new one: the list comes again, and the book opens.
     Client().Push(ServeCustomerAck{.index = walker.index, .progress = 0, .level = 3, .newCustomer = 1});
     Play("expect-sent 63054\nexpect-box 恭喜你，开启新顾客了！\nclick Dialog-Close\nexpect-shown Customer_Avt");
@@ -169,11 +185,6 @@ TEST_F(AgencyStreetTest, AServedCustomerCostsAPointAndANewCustomerOpensTheBook) 
     Play("wait 100");
     EXPECT_FALSE(screen.Street().Customers().contains(99));
     EXPECT_EQ(walker.level, 3);
-}
-
-/// Where a window stands on the screen now.
-Rect OnScreen(const CSpriteWindow& window) {
-    return window.LocalRectToScreen({0, 0, window.GetWidth(), window.GetHeight()});
 }
 
 /// Every customer buys at the shop's door, where their level tags gather: a sale's takings rise elsewhere, so that no
@@ -290,6 +301,17 @@ TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
     Play(
         "expect-box 今天该好友处获得的满意值已满，不能再帮助该好友\nclick Dialog-Close\nexpect-enabled "
         "HelpStudy_btn\nexpect-shown Win_HelpStudy");
+    // The help's tip rises beside the star's figure, not over it.
+    Client().Push(HelpStudyAck{.result = 0, .finished = 0, .starName = "莉娜"});
+    Play("expect-box 多谢帮助！(莉娜缩短了10分钟学习时间)\nexpect-shown win4");
+    const CSpriteWindow* tip = CQelUIMgr::Get().FindControl("win4");
+    const CSpriteWindow* figure = CQelUIMgr::Get().FindControl("Friend_Head");
+    ASSERT_TRUE(tip && figure);
+    for (int frame = 0; frame < 200; ++frame) {
+        Client().Step();
+        EXPECT_TRUE(OnScreen(*tip).Intersect(OnScreen(*figure)).IsEmpty()) << frame;
+    }
+    Play("click Dialog-Close");
     Client().Push(HelpStudyAck{.result = 0, .finished = 1, .starName = "莉娜"});
     Play("expect-box 由于你的帮助，莉娜顺利完成了学习！\nexpect-shown win4\nexpect-hidden Win_HelpStudy");
     EXPECT_FALSE(CSuperStarData::Get().StarsOf("小美").Find("莉娜"));
@@ -299,16 +321,18 @@ TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
 
 namespace {
 
-/// The panels over the street: the shelves, the friends' list and, in a friend's agency, the friend's studying star.
-/// The shelves are left out for the customers, who walk the width of the street.
-std::vector<std::pair<std::string, Rect>> PanelsOverTheStreet(bool shelves = true) {
+/// The panels over the street: the company, the shelves, the agency's buttons or the friends' list that takes their
+/// place and, in a friend's agency, the friend's studying star.
+std::vector<std::pair<std::string, Rect>> PanelsOverTheStreet() {
     std::vector<std::pair<std::string, Rect>> panels;
     const auto add = [&](std::string_view name, int up) {
         const CSpriteWindow* window = CQelUIMgr::Get().FindControl(name);
         for (int i = 0; window && i < up; ++i) window = window->GetParent();
         if (window && IsOnScreen(*window)) panels.emplace_back(std::string(name), ScreenRect(*window));
     };
-    if (shelves) add("StarName_0", 2);
+    add("CompanyLevel", 1);
+    add("StarName_0", 2);
+    add("Win_SuperStarBtnLst1", 0);
     add("FriendName_0", 2);
     add("Friend_btn", 0);
     add("Win_HelpStudy", 0);
@@ -344,33 +368,41 @@ std::vector<std::string> StarsUnderPanels(const CAgencyStreet& street) {
     return hidden;
 }
 
-Point OnTheScreen(const Vec3& point) {
-    const CCameraMgr& cameras = CCameraMgr::Get();
-    const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
-    return {TruncToInt(at.x), TruncToInt(at.y)};
-}
-
-/// Walks the street for `ms` and gives every place where a customer's head passed behind one of the friends' panels.
-std::vector<std::string> CustomersUnderTheFriendsPanels(CHarness& client, const CAgencyStreet& street, uint32_t ms) {
-    std::vector<std::string> hidden;
-    int seen = 0;
+/// Walks the street for `ms` and gives every place where a customer's figure, from its feet to its head, passed behind
+/// one of the panels over the street, with the share of the frames in which one did.
+struct HiddenCustomers {
+    std::vector<std::string> places;
+    double shareOfFrames = 0;
+};
+HiddenCustomers CustomersUnderThePanels(CHarness& client, const CAgencyStreet& street, uint32_t ms) {
+    HiddenCustomers hidden;
+    int seen = 0, frames = 0, framesHidden = 0;
     client.SetFrameLength(100);
     for (uint32_t elapsed = 0; elapsed < ms; elapsed += 100) {
         client.Step();
-        const auto panels = PanelsOverTheStreet(false);
+        ++frames;
+        const auto panels = PanelsOverTheStreet();
+        bool any = false;
         for (int i = 0; i < street.GetWalkerCount(); ++i) {
             const StreetWalker& walker = street.Walker(i);
             const Bone* head = walker.model ? walker.model->FindBone("Bip01_Head") : nullptr;
             if (!head) continue;
-            const Point at = OnTheScreen(head->world.Position());
-            if (at.x < 0 || at.x >= kScreenWidth || at.y < 0 || at.y >= kScreenHeight) continue;
-            ++seen;
-            for (const std::string& name : PanelsOver(panels, at))
-                hidden.push_back(Format("walker %d at (%d, %d) under %s", i, at.x, at.y, name));
+            const Vec3 top = head->world.Position(), feet = walker.position;
+            for (const float along : {0.0f, 0.5f, 1.0f}) {
+                const Point at = OnTheScreen(feet + (top - feet) * along);
+                if (at.x < 0 || at.x >= kScreenWidth || at.y < 0 || at.y >= kScreenHeight) continue;
+                ++seen;
+                for (const std::string& name : PanelsOver(panels, at)) {
+                    any = true;
+                    hidden.places.push_back(Format("walker %d at (%d, %d) under %s", i, at.x, at.y, name));
+                }
+            }
         }
+        framesHidden += any;
     }
     client.SetFrameLength(10);
     EXPECT_GT(seen, 0) << "no customer came into sight";
+    hidden.shareOfFrames = frames ? static_cast<double>(framesHidden) / frames : 0;
     return hidden;
 }
 
@@ -402,25 +434,29 @@ TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
     expectFourInSight("小美", {"欢欢", "天天", "雪儿"}, "star-street-friend-four-stars");
 }
 
-// The friends' list and the friend's studying star stand where nobody walks: every customer's head stays in sight
-// the whole way across, in the own agency with its friends listed and in a friend's, and the shop's sign above the
-// door shows whole.
-TEST_F(AgencyStreetTest, TheFriendsPanelsLeaveTheCustomersAndTheShopsSignInSight) {
+// The company, the shelves, the agency's buttons, the friends' list and the friend's studying star stand where nobody
+// walks: every customer stays in sight from its feet to its head the whole way across, in the own agency with its
+// buttons or its friends listed and in a friend's, and the shop's sign above the door shows whole.
+TEST_F(AgencyStreetTest, ThePanelsLeaveTheCustomersAndTheShopsSignInSight) {
+    const auto expectInSight = [](const HiddenCustomers& hidden) {
+        EXPECT_TRUE(hidden.places.empty()) << hidden.places.size() << " points in " << 100 * hidden.shareOfFrames
+                                           << "% of the frames, the first " << hidden.places.front();
+    };
     CStateSuperStar& own = Enter();
+    expectInSight(CustomersUnderThePanels(Client(), own.Street(), 120'000));
     Play("click Friend_btn\nexpect-text FriendName_6 小美");
-    std::vector<std::string> hidden = CustomersUnderTheFriendsPanels(Client(), own.Street(), 240'000);
-    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames, the first " << hidden.front();
+    expectInSight(CustomersUnderThePanels(Client(), own.Street(), 240'000));
     Play("click FriendCheck_6\nwait-state 27\nexpect-sent 63072 str:\"小美\"\nexpect-shown Win_HelpStudy");
     CStateSuperStar& visit = dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
     // The sample's sign for 小美's level: across the middle 204 of the shop's front, 160 up.
     std::vector<std::string> covered;
     for (const float x : {-102.0f, 0.0f, 102.0f}) {
-        for (const std::string& name : PanelsOver(PanelsOverTheStreet(), OnTheScreen({x, 160, 127})))
-            covered.push_back(Format("%g under %s", x, name));
+        const Point at = OnTheScreen({x, 160, 127});
+        for (const std::string& name : PanelsOver(PanelsOverTheStreet(), at))
+            covered.push_back(Format("%g at (%d, %d) under %s", x, at.x, at.y, name));
     }
     EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
-    hidden = CustomersUnderTheFriendsPanels(Client(), visit.Street(), 120'000);
-    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames, the first " << hidden.front();
+    expectInSight(CustomersUnderThePanels(Client(), visit.Street(), 120'000));
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ constexpr struct Coat {
     {15367, {0xFFF8F8FF, 0xFFFF7CA8, Print::Stripes}, 35.5f, -5},
     {15370, {0xFFF8F8FF, 0xFFFF7CA8, Print::Stripes}, 38, -3.5f},
     {14443, {0xFF7C48C0, 0xFFFFE0A0, Print::Suit}, 34.5f, -15.8f},
+    {14071, {0xFF1E1A2C, 0xFFB02030, Print::Zip}, 34.5f, -15.8f},
+    {13731, {0xFFD82830, 0xFFFFE040, Print::Star}, 35.5f, -5},
+    {12991, {0xFFFFA0C0, kWhite, Print::Sailor}, 38.4f, -4.5f},
+    {13742, {0xFFB8F0D0, 0xFF40A878, Print::Stripes}, 38, -3.5f},
+    {14437, {0xFF7C48C0, 0xFFFFE0A0, Print::Suit}, 41.6f, -2.5f},
     // The tops of the one-piece dresses.
     {29101, {0xFF202024, 0xFFE8C040, Print::Zip}, 35.5f, -15.8f},
     {29102, {0xFFFF9CC8, kWhite, Print::Sailor}, 38.4f, -4.5f},

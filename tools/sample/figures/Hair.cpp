@@ -38,6 +38,11 @@ constexpr struct HairStyle {
     {15434, 0xFF8C8C94, 57, 56, Extra::RoundEars},
     {15435, 0xFFFFD840, 57, 56, Extra::Chick},
     {15436, 0xFFFFD840, 57, 56, Extra::Chick},
+    {9295, 0xFF2A2434, 54, 52, Extra::Sweep},
+    {12967, 0xFFB07848, 55.5f, 53, Extra::Spikes},
+    {12973, 0xFF9A6038, 51.5f, 52.5f, Extra::TwinTails},
+    {15476, 0xFFA0522D, 51, 50, Extra::Curls, 44},
+    {15627, 0xFFF2C030, 51.5f, 53, Extra::Ponytail},
 };
 
 /// A shell whose hem is cut into points: a fringe in front, and locks that fall from the temples round the back.

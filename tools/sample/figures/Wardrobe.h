@@ -90,8 +90,8 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {28321, true, 8, "成长之翼"},
 };
 
-/// Garments that are given rather than sold: daily tasks' awards and what the plants bear, in looks of their own where
-/// a sold garment's look would contradict their names. No two of these share a model.
+/// Garments that are given rather than sold: daily tasks' awards and what the plants bear, each in a look of its own,
+/// so that none wears a sold garment's model. No two of these share a model.
 inline constexpr SampleGarment kSampleGivenGarments[] = {
     {15367, true, 2, "纯纯情侣男衣"},    {15370, false, 2, "纯纯情侣女衣"},    {14443, true, 2, "动人GG"},
     {14046, true, 1, "酒红长发"},        {15615, true, 1, "黄色飘然发型"},     {15524, true, 1, "CoolBoy皮帽"},
@@ -101,7 +101,10 @@ inline constexpr SampleGarment kSampleGivenGarments[] = {
     {12828, false, 4, "宝石手镯（女）"}, {11104, true, 4, "充气奶牛锤（男）"}, {11105, false, 4, "充气奶牛锤（女）"},
     {14448, true, 4, "樱花飞舞扇"},      {14452, false, 4, "樱花飞舞扇"},      {12839, false, 4, "红玫瑰花束"},
     {12837, false, 4, "蓝玫瑰花束"},     {15320, false, 4, "心形法杖"},        {8496, true, 7, "桃心眼（男）"},
-    {8493, false, 7, "桃心眼（女）"},
+    {8493, false, 7, "桃心眼（女）"},    {9295, true, 1, "MV 帅气发型"},       {12967, true, 1, "小呆GG"},
+    {12973, false, 1, "小呆MM"},         {15476, false, 1, "俏丽卷发妹妹"},    {15627, false, 1, "金色马尾"},
+    {14071, true, 2, "夜影修罗 上衣"},   {13731, true, 2, "红色 街头艺术"},    {12991, false, 2, "俏皮套装"},
+    {13742, false, 2, "清新上衣"},       {14437, false, 2, "动人MM"},
 };
 
 inline constexpr int32_t kSampleGrowthWings = 28317, kSampleGrowthWingLevels = 5;

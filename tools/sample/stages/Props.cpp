@@ -192,6 +192,35 @@ void AddLampTextures(CInstallation::Files& pack, const TextureNames& names, cons
     }
 }
 
+/// 一品梅, the single house's first flower, is a plum tree: a crooked dark branch that buds as it grows and blooms in
+/// pink five-petalled blossoms.
+constexpr uint8_t kPlumBlossomKind = 19;
+
+void AddPlumBranch(CMeshBuilder& mesh, float height, bool blooming) {
+    const Vec3 fork{0, height * 0.55f, 0};
+    const Vec3 tips[] = {{-9, height * 0.95f, 1}, {8, height * 0.8f, -1}, {-1, height * 1.05f, 0}};
+    Shape wood = Strut({}, fork, 1.8f);
+    for (const Vec3& tip : tips) wood += Strut(fork, tip, 1.1f);
+    mesh.AddRigid(wood, {.color = 0xFF4A2C20}, 1);
+    Shape petals, hearts;
+    for (const Vec3& tip : tips) {
+        for (const float along : {0.55f, 1.0f}) {
+            const Vec3 at = fork + (tip - fork) * along;
+            if (!blooming) {
+                petals += Ball(at, 1.3f, 6);
+                continue;
+            }
+            for (int petal = 0; petal < 5; ++petal) {
+                const float angle = 2 * kPi * static_cast<float>(petal) / 5;
+                petals += Ball(at + Vec3{std::cos(angle) * 1.9f, std::sin(angle) * 1.9f, -0.4f}, 1.5f, 6);
+            }
+            hearts += Ball(at + Vec3{0, 0, -1}, 0.8f, 6);
+        }
+    }
+    mesh.AddRigid(petals, {.color = blooming ? 0xFFFF8CB4 : 0xFFD84878}, 1);
+    if (blooming) mesh.AddRigid(hearts, {.color = 0xFFFFE060}, 1);
+}
+
 Bytes WritePlant(size_t potStyle, uint8_t kind, uint8_t stage) {
     const ScenePalette& palette = StagePalette(kind % kStageLookCount);
     // The pot is 15 high: even a seedling stands out of it, with its leaves above the rim.
@@ -209,6 +238,9 @@ Bytes WritePlant(size_t potStyle, uint8_t kind, uint8_t stage) {
                          .Moved({side * 9.5f, 3, 0});
         }
         mesh.AddRigid(green, {.color = 0xFF50C864}, 1);
+    } else if (kind == kPlumBlossomKind && stage != PlantModels::kEmpty) {
+        AddPlumBranch(mesh, height, stage == PlantModels::kMature);
+        return mesh.Write();
     } else if (stage != PlantModels::kEmpty) {
         Shape green = Strut({}, {0, height, 0}, 2);
         green += Ball({}, 8, 6).Scaled({1, 0.3f, 0.5f}).Moved({0, height * 0.75f, 0});

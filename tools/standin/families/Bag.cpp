@@ -148,12 +148,16 @@ void OpenLuckyBag(CSession& session, const LuckyBagReq& request) {
     session.Send(LuckyBagAck{0, prizes[request.bag]});
 }
 
-/// The title byte of the card's row, or none; the room sees it over the head.
+/// The title byte of the card's row, or none; the room sees it over the head. A row that the player's record has not
+/// unlocked is refused, as is a card that has no titles.
 void ChooseTitle(CSession& session, const TitleChoiceReq& request) {
+    constexpr uint8_t kRefused = 1;
     StandInPlayer& player = PlayerOf(session);
     const TitleCard* card = FindTitleCard(request.card);
-    if (!card) return session.Send(OwnTitleAck{1});
-    const bool shown = request.row && *request.row < card->rows.size();
+    if (!card) return session.Send(OwnTitleAck{kRefused});
+    if (request.row && *request.row >= UnlockedTitleRows(*card, player.sheet))
+        return session.Send(OwnTitleAck{kRefused});
+    const bool shown = request.row.has_value();
     player.sheet.m_byTitle = shown ? TitleByteOf(*card, *request.row) : kNoTitle;
     session.Send(OwnTitleAck{0, player.sheet.m_byTitle});
     if (StandInRoom* room = session.Server().State<CStandInRooms>().RoomOf(player))
