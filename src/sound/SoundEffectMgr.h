@@ -77,6 +77,7 @@ public:
     /// Both also set or clear the stopped mark.
     void PauseBgm(bool pause);
     void StopBgm();
+    bool IsBgmPlaying() const { return m_bgm.IsPlaying(); }
     /// Any thread.
     void SetBgmStopped(bool stopped) { m_bBgmStopped = stopped; }
     bool IsBgmStopped() const { return m_bBgmStopped; }

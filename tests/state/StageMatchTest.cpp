@@ -9,6 +9,7 @@
 #include "net/msg/ServerList.h"
 #include "net/msg/StageMatch.h"
 #include "platform/FileSystem.h"
+#include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/StageRules.h"
@@ -300,6 +301,19 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     }
     EXPECT_EQ(songs, (std::vector{-1, 0, 1, 2, 3, 4}));
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::LobbySel);
+}
+
+// The poses after a song bring the screen's tune back; the next round's song is heard without it.
+TEST_F(CStageMatchTest, TheTuneOfThePosesEndsWhenTheNextRoundStarts) {
+    EnterStageMatch();
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    EXPECT_TRUE(CSoundEffectMgr::Get().IsBgmPlaying());
+    Client().Click("stage_continute");
+    Client().ExpectText("musicname", "丝绒舞步");
+    Client().Expect(
+        "the second song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 20'000);
+    EXPECT_TRUE(CSoundEffectMgr::Get().IsGameMusicRunning());
+    EXPECT_FALSE(CSoundEffectMgr::Get().IsBgmPlaying()) << "the tune plays over the song";
 }
 
 TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {

@@ -478,8 +478,9 @@ TEST_F(StandInStageChallenge, ALoneChallengeEndsAfterItsLastSongWithTheResultAnd
     }
     DanceWell();
     Settle();
-    HeardIds();
-    EXPECT_TRUE(m_first.Take<StageResultNotice>().empty());
+    const std::vector<MsgId> during = HeardIds();
+    EXPECT_EQ(std::ranges::find(during, StageResultNotice::kId), during.end())
+        << "the challenge ended during its last song";
 
     Clock::Advance(kLongerThanAnyRoundMs);
     Settle();

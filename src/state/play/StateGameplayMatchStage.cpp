@@ -191,6 +191,8 @@ void CStateGameplayMatchStage::RecordComputerStep() {
 }
 
 void CStateGameplayMatchStage::StartRound() {
+    // The tune that came back with the last song's poses is not heard over the next song.
+    CSoundEffectMgr::Get().StopBgm();
     m_nEndStep = 0;
     m_tally = {};
     m_nJudgedCount = 0;
