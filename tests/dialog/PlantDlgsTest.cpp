@@ -288,9 +288,11 @@ TEST_F(PlantDlgsTest, TheCareDialogSendsEachCareAndDestroysOnlyWhenAsked) {
     EXPECT_TRUE(CGrowLog::Get().m_bJointCare);
 
     Play("click CancelPlant\nexpect-box 确定要销毁该植物吗？\nclick Dialog-Cancel\nexpect-not-sent 13074");
-    // The plant stays until the server has agreed: a ripe one may not be destroyed.
+    // The pot's record is emptied as the destroy goes out, its conditions unknown.
     Play("click CancelPlant\nclick Dialog-OK\nexpect-sent 13074 u8:1 u8:1\nexpect-hidden plantname");
-    EXPECT_EQ(CGrowLog::Get().m_plant.kind, 1);
+    EXPECT_EQ(CGrowLog::Get().m_plant.kind, 0);
+    EXPECT_EQ(CGrowLog::Get().m_plant.growth, 0);
+    EXPECT_EQ(CGrowLog::Get().m_plant.conditions, (std::array<uint8_t, 4>{255, 255, 255, 255}));
 }
 
 TEST_F(PlantDlgsTest, TheLoveHousesCareShowsItsOwnPotAndAsksTheHousemate) {

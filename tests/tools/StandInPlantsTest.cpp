@@ -233,7 +233,10 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     EXPECT_EQ(start.result, 0);
     EXPECT_EQ(start.pot, 1);
     EXPECT_EQ(start.game, PlantCoCareStart::kFlowerGame);
-    EXPECT_EQ(Ask<PlantCoCareInviteReply>(PlantJointCare{.pot = 4, .care = 2}).result, -1);
+    // An empty pot is refused by the start's own text, which the client shows, and no invitation goes out.
+    answers = Exchange(PlantJointCare{.pot = 4, .care = 2}, PlantCoCareStart::kId);
+    EXPECT_EQ(Find<PlantCoCareStart>(answers).result, -1);
+    EXPECT_EQ(std::ranges::count(answers, PlantCoCareInviteReply::kId, &CMsg::Id), 0);
 
     answers =
         Exchange(PlantGameResult{.pot = 1, .joint = 1, .won = 1, .house = PlantHouse::Love}, PlantUpdateNotice::kId);
@@ -342,6 +345,103 @@ TEST_F(StandInLoveGarden, APlantIsCaredForAloneAndTheResidentsHearOfItsGrowth) {
         EXPECT_EQ(Ask<PlantCareReply>(care(pot, code)).result, result) << int{pot};
 }
 
+// Watering and fertilising together need no game: the care is done as the housemate agrees, once, and the plant's
+// need goes. A care that the plant does not want, or cannot be paid for, is refused before anyone is asked.
+TEST_F(StandInLoveGarden, WateringAndFertilisingTogetherAreDoneAtOnceAndRefusedWhenNotWanted) {
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    const PlantSeed seed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};
+    ASSERT_EQ(Find<PlantSowReply>(Exchange(seed, PlantUpdateNotice::kId)).result, 0);
+    const int32_t ripeAt = PlantGrowthPointsOf(17, 0);
+    const auto together = [this](uint8_t pot, uint8_t care) {
+        return Exchange(PlantJointCare{.pot = pot, .care = care}, PlantUpdateNotice::kId);
+    };
+
+    auto answers = together(3, PlantCareCode::kWater);
+    EXPECT_EQ(Find<PlantCoCareInviteReply>(answers).result, 0);
+    EXPECT_EQ(std::ranges::count(answers, PlantCoCareStart::kId, &CMsg::Id), 0);
+    PlantCareFinished finished = Find<PlantCareFinished>(answers);
+    EXPECT_EQ(finished.result, 0);
+    EXPECT_EQ(finished.care, PlantCareCode::kWater);
+    EXPECT_EQ(finished.twoPerson, 1);
+    EXPECT_EQ(finished.gained, ripeAt / 5);
+    EXPECT_EQ(finished.growth, ripeAt / 5);
+    EXPECT_EQ(Find<PlantUpdateNotice>(answers).growth, ripeAt / 5);
+
+    sheet.m_nGCoin = 1000;
+    answers = together(3, PlantCareCode::kFertilise);
+    finished = Find<PlantCareFinished>(answers);
+    EXPECT_EQ(finished.care, PlantCareCode::kFertilise);
+    EXPECT_EQ(finished.gained, ripeAt * 3 / 10);
+    EXPECT_EQ(finished.growth, ripeAt / 2);
+    // The fertiliser costs what it costs alone, and the client, which takes nothing for a care together, is told.
+    EXPECT_EQ(sheet.m_nGCoin, 500);
+    EXPECT_EQ(Find<BalancesAck>(answers).gCoins, 500);
+    const PlantSlot grown = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).entries[2].plant;
+    EXPECT_EQ(grown.stage, 2);
+    EXPECT_EQ(grown.growth, ripeAt / 2);
+
+    const PlantSeed rose{.kind = 1, .pot = 4, .payment = PlantPayment::kMCoins, .house = PlantHouse::Love};
+    ASSERT_EQ(Find<PlantSowReply>(Exchange(rose, PlantUpdateNotice::kId)).result, 0);
+    // Pot 1 has had its water and fertiliser; pot 2 is ripe; pot 5 is empty.
+    const struct {
+        uint8_t pot, care;
+        int32_t gCoins, result;
+    } refused[] = {{1, PlantCareCode::kWater, 1000, -2},    {1, PlantCareCode::kFertilise, 1000, -2},
+                   {2, PlantCareCode::kCheerUp, 1000, -2},  {5, PlantCareCode::kWater, 1000, -1},
+                   {4, PlantCareCode::kFertilise, 499, -5}, {4, 9, 1000, -1}};
+    for (const auto& [pot, care, gCoins, result] : refused) {
+        sheet.m_nGCoin = gCoins;
+        answers = Exchange(PlantJointCare{.pot = pot, .care = care}, PlantCoCareStart::kId);
+        EXPECT_EQ(Find<PlantCoCareStart>(answers).result, result) << int{pot} << " " << int{care};
+        EXPECT_EQ(std::ranges::count(answers, PlantCoCareInviteReply::kId, &CMsg::Id), 0) << int{pot};
+        EXPECT_EQ(sheet.m_nGCoin, gCoins) << int{pot};
+    }
+}
+
+// A mystery fruit tree's seed comes up as an apple, peach, banana or cherry tree, in either house, and its harvest is
+// that fruit's badge, with nothing in the mailbox.
+TEST_F(StandInLoveGarden, AMysteryFruitTreeGrowsAFruitTreeAndIsHarvestedForItsBadge) {
+    const auto ripen = [this](PlantHouse house, uint8_t pot) {
+        for (const uint8_t care :
+             {PlantCareCode::kWater, PlantCareCode::kFertilise, PlantCareCode::kWater, PlantCareCode::kFertilise}) {
+            const PlantCare request{.pot = pot, .care = care, .house = house, .carer = "leo", .wideMachines = true};
+            ASSERT_EQ(Find<PlantCareReply>(Exchange(request, PlantUpdateNotice::kId)).result, 0) << int{care};
+        }
+    };
+    std::set<uint8_t> kinds;
+    for (uint8_t pot = 3; pot <= 6; ++pot) {
+        const PlantSeed seed{
+            .kind = PlantSeed::kAnyKind, .pot = pot, .payment = PlantPayment::kMCoins, .house = PlantHouse::Love};
+        const PlantSowReply sown = Find<PlantSowReply>(Exchange(seed, PlantUpdateNotice::kId));
+        ASSERT_EQ(sown.result, 0);
+        EXPECT_EQ(sown.price, 200);
+        kinds.insert(sown.entry.plant.kind);
+    }
+    EXPECT_EQ(kinds, (std::set<uint8_t>{3, 8, 11, 12}));
+    const size_t mails = Ask<MailListAck>(MailListReq{}).mails.size();
+
+    ripen(PlantHouse::Love, 3);
+    const auto harvest = Exchange(
+        PlantHarvest{.form = HarvestForm::LoveHouse, .nickname = "leo", .pot = 3, .kind = 0, .house = PlantHouse::Love},
+        PlantUpdateNotice::kId);
+    PlantHarvestReply harvested = Find<PlantHarvestReply>(harvest);
+    EXPECT_EQ(harvested.result, 0);
+    EXPECT_TRUE(kinds.contains(harvested.kind));
+    EXPECT_EQ(harvested.mode, PlantHarvestReply::kFruitBadge);
+
+    // The own house's pot too; a plant sown there after it is an ordinary one again.
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = PlantSeed::kAnyKind, .payment = PlantPayment::kMCoins}).result, 0);
+    ripen(PlantHouse::Single, 1);
+    harvested = Find<PlantHarvestReply>(Exchange(PlantHarvest{.nickname = "leo"}, PlantUpdateNotice::kId));
+    EXPECT_EQ(harvested.mode, PlantHarvestReply::kFruitBadge);
+    EXPECT_EQ(Ask<MailListAck>(MailListReq{}).mails.size(), mails);
+    ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 3, .payment = PlantPayment::kMCoins}).result, 0);
+    ripen(PlantHouse::Single, 1);
+    harvested = Find<PlantHarvestReply>(Exchange(PlantHarvest{.nickname = "leo", .kind = 3}, PlantUpdateNotice::kId));
+    EXPECT_EQ(harvested.mode, PlantHarvestReply::kNormal);
+}
+
 // A love-house plant is destroyed in its own pot, as either house's is refused when ripe or missing; the own house's
 // plant, in its pot 1, is another and stays.
 TEST_F(StandInLoveGarden, APlantIsDestroyedInTheLoveHousesPotAndTheOwnPlantStays) {
@@ -413,6 +513,63 @@ TEST_F(StandInSharedGarden, TheHousemateHearsOfASowingAndOfACareAlone) {
     EXPECT_EQ(watered.pot, 3);
     EXPECT_EQ(watered.growth, PlantGrowthPointsOf(17, 0) / 5);
     EXPECT_EQ(watered.PreviousStage(PlantHouse::Love), 1);
+}
+
+// A care game together is one care: whichever resident's game ends first ends it for both, and the plant grows by one
+// game's points; the other's late result changes nothing.
+TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
+    // A seedling, which one game does not ripen.
+    HousemateHears(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+    m_x.link->Send(PlantJointCare{.pot = 3, .care = PlantCareCode::kCheerUp});
+    std::vector<PlantCoCareInvite> invited;
+    Until([&] { return !(invited = m_girl.Take<PlantCoCareInvite>()).empty(); });
+    EXPECT_EQ(invited[0].care, PlantCareCode::kCheerUp);
+    m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = 3, .care = PlantCareCode::kCheerUp});
+    for (RoomPlayer* player : {&m_x, &m_girl}) {
+        std::vector<PlantCoCareStart> started;
+        Until([&] { return !(started = player->Take<PlantCoCareStart>()).empty(); });
+        EXPECT_EQ(started[0].game, PlantCoCareStart::kFlowerGame) << player->account;
+    }
+
+    const int32_t ripeAt = PlantGrowthPointsOf(17, 0);
+    const PlantGameResult won{.pot = 3, .joint = 1, .won = 1, .house = PlantHouse::Love, .logJoint = 0};
+    const PlantUpdateNotice grown = HousemateHears(won);
+    // Both residents' games close by the result.
+    std::vector<PlantCareFinished> finished;
+    Until([&] { return !(finished = m_x.Take<PlantCareFinished>()).empty(); });
+    EXPECT_EQ(finished[0].twoPerson, 1);
+    EXPECT_EQ(finished[0].care, PlantCareCode::kCheerUp);
+    EXPECT_EQ(m_girl.Take<PlantCareFinished>().size(), 1u);
+    EXPECT_EQ(grown.growth, ripeAt * 2 / 5);
+
+    m_girl.link->Send(won);
+    m_x.heard.clear();
+    // The housemate's late result: nothing more grows, and the plant wants no more cheering up.
+    m_girl.link->Send(PlantInfoRequest{PlantHouse::Love});
+    std::vector<PlantInfoReply> info;
+    Until([&] { return !(info = m_girl.Take<PlantInfoReply>()).empty(); });
+    ASSERT_EQ(info[0].entries.size(), 3u);
+    EXPECT_EQ(info[0].entries[2].plant.growth, grown.growth);
+    EXPECT_EQ(info[0].entries[2].plant.conditions[1], 0);
+    EXPECT_TRUE(m_girl.Take<PlantCareFinished>().empty());
+    EXPECT_TRUE(m_x.Take<PlantUpdateNotice>().empty());
+
+    // Cheered up already: the next invitation is refused before the housemate is asked.
+    m_x.link->Send(PlantJointCare{.pot = 3, .care = PlantCareCode::kCheerUp});
+    std::vector<PlantCoCareStart> refused;
+    Until([&] { return !(refused = m_x.Take<PlantCoCareStart>()).empty(); });
+    EXPECT_EQ(refused[0].result, -2);
+    EXPECT_TRUE(m_girl.Take<PlantCoCareInvite>().empty());
+}
+
+// A care together is refused while the housemate, a player, is not in the house.
+TEST_F(StandInSharedGarden, ACareTogetherWantsTheHousemateInTheHouse) {
+    m_girl.link->Send(LoveHouseLeave{});
+    Until([&] { return !m_girl.Take<LoveHouseLeaveReply>().empty(); });
+    m_x.link->Send(PlantJointCare{.pot = 1, .care = PlantCareCode::kCheerUp});
+    std::vector<PlantCoCareStart> refused;
+    Until([&] { return !(refused = m_x.Take<PlantCoCareStart>()).empty(); });
+    EXPECT_EQ(refused[0].result, -3);
 }
 
 class StandInLonePlants : public StandInPlants {

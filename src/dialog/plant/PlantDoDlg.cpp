@@ -201,9 +201,11 @@ void CPlantDoDlg::CareTogether() {
 }
 
 void CPlantDoDlg::Destroy() {
-    // The pot is emptied when the server has agreed: a ripe plant may not be destroyed.
+    // The pot's record is emptied at once; the scene keeps the plant's model until the server's answer, so that a
+    // refusal leaves it standing, and the next click on the pot reads the record anew.
     Ask(MessageKind::OkCancel, "确定要销毁该植物吗？", [this] {
         Send(PlantDestroy{.pot = m_byPot, .house = PlantStore::House()});
+        if (PlantSlot* slot = PlantStore::SlotOf(m_byPot)) *slot = {};
         Close();
     });
 }

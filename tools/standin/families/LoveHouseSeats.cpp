@@ -101,7 +101,8 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
     server.After(kHousemateAsksForCareMs, session.Lifetime(), [&server, &session, &house, inside] {
         const auto stillFits = [&house, inside] {
             const PlantSlot& first = house.garden.pots[0];
-            return inside() && first.kind != 0 && first.stage < 3;
+            // She asks only for the cheering up that the plant wants, which the server would refuse otherwise.
+            return inside() && first.kind != 0 && first.stage < 3 && first.conditions[1] != 0;
         };
         if (!stillFits()) return;
         server.State<CHousemateQuestions>().Ask(session, PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp},

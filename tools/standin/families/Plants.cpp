@@ -15,8 +15,10 @@
 // with each care (see PlantGrowth) until it is ripe; a harvest leaves a sprout that grows again. Friends water it or
 // pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and picked.
 // The love house's six pots are its own (CLoveHouses): either resident sows the empty ones and harvests the ripe ones,
-// and cares for them alone or both together, by the flower game. What a harvest gives comes by mail where its dialog
-// says so: to the harvester, and from the love house to both residents.
+// and cares for them alone or both together: watering and fertilising together are done as soon as both agree, the
+// insects and the cheering up by a game. What a harvest gives comes by mail where its dialog says so: to the harvester,
+// and from the love house to both residents. A mystery fruit tree's seed comes up as one of four fruit trees, whose
+// harvest is that fruit's badge.
 namespace {
 
 using PlantGrowth::GainOf, PlantGrowth::kRipe, PlantGrowth::kSeedling;
@@ -25,7 +27,8 @@ constexpr uint8_t kPot = 1;
 /// The own house's pot is of the plain style.
 constexpr uint8_t kOwnStyle = 0;
 constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
-constexpr uint8_t kDefaultKind = 1;   ///< What the server picks when the player leaves the kind to it.
+/// What a mystery fruit tree's seed comes up as, in turn: the apple, peach, banana and cherry trees.
+constexpr std::array<uint8_t, 4> kMysteryFruitTrees{3, 8, 11, 12};
 constexpr int32_t kClaimAmount = 50;  ///< G coins, which the draw shows.
 constexpr int32_t kFertiliserPrice = 500;
 
@@ -42,6 +45,10 @@ constexpr int32_t kBadKind = -1, kTaken = -2, kTooPoor = -3, kNotResident = -4, 
 namespace Care {
 constexpr int32_t kDoneToday = -1, kTooPoor = -2, kBadPlant = -3, kRipe = -6, kEnoughWater = -8;
 }
+/// The refusals of a care together.
+namespace CoCare {
+constexpr int32_t kBadPlant = -1, kCaredFor = -2, kAway = -3, kRefused = -4, kTooPoor = -5, kCancelled = -6;
+}
 namespace Harvest {
 constexpr int32_t kBadPlant = -1, kUnripe = -2, kPicked = -4, kNoPlayer = -5;
 }
@@ -52,6 +59,13 @@ struct Garden {
     std::array<int32_t, PlantInfoReply::kSeededFlowers> seeds{1, 0, 0, 0};
     std::deque<GrowLogReply::Entry> log;  ///< Newest first.
     std::set<std::string> pickedBy;       ///< Since the plant last ripened.
+    bool mystery = false;                 ///< The plant came up from a mystery fruit tree's seed.
+};
+
+/// A care together that both residents have agreed to and whose game has begun: the first result ends it.
+struct JointCare {
+    uint8_t pot = 0;
+    uint8_t care = 0;
 };
 
 /// Every player's garden, by account id.
@@ -59,10 +73,27 @@ struct Gardens {
     std::map<int32_t, Garden> byAccount;
     /// The G coins of the lucky draw offered after a harvest and not yet claimed, by account id.
     std::map<int32_t, int32_t> offeredDraws;
+    /// The love-house pots, by house id and pot number, whose plant came up from a mystery fruit tree's seed.
+    std::map<std::pair<int32_t, uint8_t>, bool> mysteryPots;
+    /// The care together under way in each love house, by house id.
+    std::map<int32_t, JointCare> jointCares;
+    /// How many mystery fruit trees have come up, which decides the next one's fruit.
+    size_t mysteryTrees = 0;
 };
 
 bool IsKnownKind(uint8_t kind) {
     return (kind >= 1 && kind <= 10) || (kind >= 17 && kind <= kLastFlower);
+}
+
+/// The condition that a care answers; none for a code that is no care.
+std::optional<size_t> ConditionOf(uint8_t care) {
+    switch (care) {
+    case PlantCareCode::kWater: return Condition::kWater;
+    case PlantCareCode::kFertilise: return Condition::kFertiliser;
+    case PlantCareCode::kCheerUp: return Condition::kUnhappy;
+    case PlantCareCode::kKillInsects: return Condition::kInsects;
+    default: return std::nullopt;
+    }
 }
 
 /// A plant that has just been sown, or has sprouted again after its harvest: thirsty, sad and hungry.
@@ -159,15 +190,10 @@ PlantSlot* LovePlant(StandInLoveHouse& house, uint8_t pot) {
     return &house.garden.pots[pot - 1];
 }
 
-/// The game names the care that it stands for: the insects' or the cheering up.
-uint8_t GameOf(uint8_t care) {
-    return care == PlantCareCode::kKillInsects ? PlantCoCareStart::kWormGame : PlantCoCareStart::kFlowerGame;
-}
-
-/// Both residents of the love house hear of a change to one of its plants.
-void TellResidents(CSession& session, const PlantUpdateNotice& notice) {
-    session.Send(notice);
-    session.Server().State<CLoveHouses>().ToHousemate(session, notice);
+/// Both residents of the love house hear of it: the player and the housemate, if inside.
+void TellResidents(CSession& session, const CMsg& msg) {
+    session.Send(msg);
+    session.Server().State<CLoveHouses>().ToHousemate(session, msg);
 }
 
 /// A love-house plant grows as the own one does; both residents hear of it.
@@ -210,6 +236,13 @@ std::optional<int32_t> PriceOf(uint8_t kind, uint8_t payment) {
     return std::nullopt;
 }
 
+/// Whether the plant in a pot of that house came up from a mystery fruit tree's seed; only for a pot that the house
+/// has (the love house's only for one of its residents).
+bool& MysteryMark(CSession& session, PlantHouse house, uint8_t pot) {
+    if (house == PlantHouse::Single) return OwnGarden(session).mystery;
+    return session.Server().State<Gardens>().mysteryPots[{LoveHouseOf(session)->id, pot}];
+}
+
 /// The empty pot that a seed goes into: the own house's one pot, or one of the love house's, which either resident
 /// sows. Null, with the refusal, for a pot that holds a plant already or that is not there.
 PlantSlot* EmptyPotFor(CSession& session, const PlantSeed& request, int32_t& refusal) {
@@ -230,8 +263,10 @@ PlantSlot* EmptyPotFor(CSession& session, const PlantSeed& request, int32_t& ref
 PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     Garden& garden = OwnGarden(session);
     PlayerSheet& sheet = PlayerOf(session).sheet;
-    const uint8_t kind = request.kind == PlantSeed::kAnyKind ? kDefaultKind : request.kind;
-    if (!IsKnownKind(kind)) return {Sow::kBadKind};
+    const bool mystery = request.kind == PlantSeed::kAnyKind;
+    size_t& mysteryTrees = session.Server().State<Gardens>().mysteryTrees;
+    const uint8_t kind = mystery ? kMysteryFruitTrees[mysteryTrees % kMysteryFruitTrees.size()] : request.kind;
+    if (!mystery && !IsKnownKind(kind)) return {Sow::kBadKind};
     int32_t refusal = 0;
     PlantSlot* pot = EmptyPotFor(session, request, refusal);
     if (!pot) return {refusal};
@@ -263,6 +298,8 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     default: return {Sow::kTooPoor};
     }
     *pot = Sprout(kind);
+    if (mystery) ++mysteryTrees;
+    MysteryMark(session, request.house, request.pot) = mystery;
     if (request.house == PlantHouse::Single) {
         // A new plant starts in dry soil, as it wants its water.
         garden.wetness = 0;
@@ -376,7 +413,6 @@ void CareFor(CSession& session, const PlantCare& request) {
     Grow(session, garden, gain);
 }
 
-/// Either resident's game ends the care for both: the result names the two-person care.
 /// The worm game kills the insects; every other game cheers the plant up.
 uint8_t GameCare(uint8_t care) {
     return care == PlantCareCode::kKillInsects ? PlantCareCode::kKillInsects : PlantCareCode::kCheerUp;
@@ -386,8 +422,87 @@ size_t ConditionOfGame(uint8_t care) {
     return GameCare(care) == PlantCareCode::kKillInsects ? Condition::kInsects : Condition::kUnhappy;
 }
 
+/// The residents who pay their share of a fertiliser given together: those who are players.
+std::vector<StandInPlayer*> PayersOf(CSession& session, const StandInLoveHouse& house) {
+    std::vector<StandInPlayer*> payers;
+    for (const std::string& resident : house.residents) {
+        StandInPlayer* player = resident.empty() ? nullptr : PlayersOf(session).Find(resident);
+        if (player && !player->IsComputer()) payers.push_back(player);
+    }
+    return payers;
+}
+
+/// Why the session's player and the housemate cannot care for that pot's plant together now, or 0: the plant must
+/// want the care, a housemate who is a player must be in the house, and for fertiliser each of them must have its
+/// price. The computer housemate is always at hand.
+int32_t JointRefusal(CSession& session, StandInLoveHouse& house, uint8_t pot, uint8_t care) {
+    const PlantSlot* plant = LovePlant(house, pot);
+    const std::optional<size_t> condition = ConditionOf(care);
+    if (!plant || !condition) return CoCare::kBadPlant;
+    const std::string& mate = house.HousemateOf(PlayerOf(session).Name());
+    if (mate != StandInLoveHouse::kComputerHousemate && !house.inside.contains(mate)) return CoCare::kAway;
+    if (plant->stage >= kRipe || plant->conditions[*condition] == 0) return CoCare::kCaredFor;
+    if (care == PlantCareCode::kFertilise) {
+        for (const StandInPlayer* payer : PayersOf(session, house)) {
+            if (payer->sheet.m_nGCoin < kFertiliserPrice) return CoCare::kTooPoor;
+        }
+    }
+    return 0;
+}
+
+/// A care together has been given: both residents hear of its result, in their result dialogs, and of the plant's
+/// growth, which is the care's once.
+void FinishTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, uint8_t care, int32_t share) {
+    PlantSlot& plant = house.garden.pots[pot - 1];
+    plant.conditions[*ConditionOf(care)] = 0;
+    const int32_t gain = GainOf(plant.kind, house.style, share);
+    TellResidents(session, PlantCareFinished{.result = 0,
+                                             .pot = pot,
+                                             .care = care,
+                                             .twoPerson = 1,
+                                             .gained = gain,
+                                             .growth = GrowthAfter(plant, house.style, gain)});
+    GrowTogether(session, house, pot, gain);
+}
+
+/// Both residents have agreed to care for a plant together. Watering and fertilising are done at once, as each does
+/// alone, and each player among them pays for the fertiliser as for one given alone; the insects and the cheering up
+/// take a game, which both play.
+void BeginTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, uint8_t care) {
+    if (const int32_t refusal = JointRefusal(session, house, pot, care))
+        return TellResidents(session, PlantCoCareStart{refusal});
+    switch (care) {
+    case PlantCareCode::kWater: return FinishTogether(session, house, pot, care, PlantGrowth::kWaterShare);
+    case PlantCareCode::kFertilise:
+        for (StandInPlayer* payer : PayersOf(session, house)) {
+            payer->sheet.m_nGCoin -= kFertiliserPrice;
+            // The result of a care together takes nothing from the client's coins: it hears the new balance.
+            if (payer->session) SendBalances(*payer->session);
+        }
+        return FinishTogether(session, house, pot, care, PlantGrowth::kFertiliseShare);
+    default:
+        session.Server().State<Gardens>().jointCares[house.id] = {pot, care};
+        TellResidents(session,
+                      PlantCoCareStart{.result = 0,
+                                       .pot = pot,
+                                       .game = care == PlantCareCode::kKillInsects ? PlantCoCareStart::kWormGame
+                                                                                   : PlantCoCareStart::kFlowerGame});
+    }
+}
+
+/// Either resident's game ends the care together for both: the first result that comes is the care's, and both hear
+/// of it, which closes both games; a result that comes after it, from the other's game, is too late and changes
+/// nothing.
+void JointGameResultFor(CSession& session, StandInLoveHouse& house, const PlantGameResult& result) {
+    const auto pending = session.Server().State<Gardens>().jointCares.extract(house.id);
+    if (!pending || pending.mapped().pot != result.pot || !LovePlant(house, result.pot)) return;
+    if (result.won == 0) return TellResidents(session, PlantCareFinished{-2});
+    FinishTogether(session, house, result.pot, pending.mapped().care, PlantGrowth::kGameShare);
+}
+
 void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     StandInLoveHouse* house = LoveHouseOf(session);
+    if (house && result.joint == 1) return JointGameResultFor(session, *house, result);
     PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
     if (!plant) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
@@ -396,34 +511,37 @@ void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     session.Send(PlantCareFinished{.result = 0,
                                    .pot = result.pot,
                                    .care = GameCare(result.care),
-                                   .twoPerson = result.joint,
                                    .gained = gain,
                                    .growth = GrowthAfter(*plant, house->style, gain)});
     GrowTogether(session, *house, result.pot, gain);
 }
 
-/// The invitation goes to the housemate; the computer one agrees at once, and the game starts.
+/// The invitation goes to the housemate, unless the care cannot be given together now; the computer housemate agrees
+/// at once.
 void JointCareFor(CSession& session, const PlantJointCare& request) {
     StandInLoveHouse* house = LoveHouseOf(session);
-    if (!house || !LovePlant(*house, request.pot)) return session.Send(PlantCoCareInviteReply{-1});
+    if (!house) return session.Send(PlantCoCareStart{CoCare::kBadPlant});
+    if (const int32_t refusal = JointRefusal(session, *house, request.pot, request.care))
+        return session.Send(PlantCoCareStart{refusal});
     session.Send(PlantCoCareInviteReply{0});
     const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
-    if (mate == StandInLoveHouse::kComputerHousemate) {
-        return session.Send(PlantCoCareStart{.result = 0, .pot = request.pot, .game = GameOf(request.care)});
-    }
+    if (mate == StandInLoveHouse::kComputerHousemate) return BeginTogether(session, *house, request.pot, request.care);
     session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareInvite{request.pot, request.care});
 }
 
-/// The answer to the housemate's invitation: both start the game, or the inviter hears the refusal.
+/// The answer to the housemate's invitation: the care together begins, or the inviter hears the refusal.
 void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     StandInLoveHouse* house = LoveHouseOf(session);
     if (!house) return;
-    CLoveHouses& houses = session.Server().State<CLoveHouses>();
-    if (answer.accepted == 0) return houses.ToHousemate(session, PlantCoCareStart{-4});
-    if (!LovePlant(*house, answer.pot)) return session.Send(PlantCoCareStart{-1});
-    const PlantCoCareStart start{.result = 0, .pot = answer.pot, .game = GameOf(answer.care)};
-    session.Send(start);
-    houses.ToHousemate(session, start);
+    if (answer.accepted == 0)
+        return session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kRefused});
+    BeginTogether(session, *house, answer.pot, answer.care);
+}
+
+/// A mystery fruit tree is harvested for its fruit's badge, which the harvest dialog shows for the kind; it sends
+/// nobody to the mailbox for it.
+uint8_t HarvestModeOf(bool mystery) {
+    return mystery ? PlantHarvestReply::kFruitBadge : PlantHarvestReply::kNormal;
 }
 
 /// The harvest's product into the player's mailbox, if the harvest's dialog sends the player there for it; the mail is
@@ -440,12 +558,14 @@ void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
     PlantSlot* plant = house ? LovePlant(*house, request.pot) : nullptr;
     if (!plant) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
     if (plant->stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
-    session.Send(PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind});
+    const bool mystery = MysteryMark(session, PlantHouse::Love, request.pot);
+    session.Send(
+        PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind, .mode = HarvestModeOf(mystery)});
     // The harvest's box, and the draw that its claim opens, stay up until the draw is claimed: the housemate waits.
     session.Server().State<CHousemateQuestions>().HoldUntil(session, PlantDrawClaim::kId);
     for (const std::string& resident : house->residents) {
         if (StandInPlayer* player = resident.empty() ? nullptr : PlayersOf(session).Find(resident))
-            MailHarvest(session, *player, plant->kind);
+            if (!mystery) MailHarvest(session, *player, plant->kind);
     }
     // As the own plant does, it sprouts again; both residents see the ripe plant go.
     SproutAgain(*plant);
@@ -482,9 +602,10 @@ void HarvestFor(CSession& session, const PlantHarvest& request) {
     if (friendPick && !garden.pickedBy.insert(own.Name()).second) {
         return session.Send(PlantHarvestReply{Harvest::kPicked});
     }
-    session.Send(PlantHarvestReply{.result = 0, .pot = kPot, .kind = plant.kind});
+    session.Send(
+        PlantHarvestReply{.result = 0, .pot = kPot, .kind = plant.kind, .mode = HarvestModeOf(garden.mystery)});
     if (friendPick) return garden.log.push_front({"", plant.kind, 1, own.Name()});
-    MailHarvest(session, own, plant.kind);
+    if (!garden.mystery) MailHarvest(session, own, plant.kind);
 
     // The plant sprouts again.
     SproutAgain(plant);
@@ -507,6 +628,7 @@ PlantRemoveReply RemoveFor(CSession& session, const PlantDestroy& request) {
     if (!plant) return {PlantRemoveReply::kNoPlant};
     if (plant->stage == kRipe) return {PlantRemoveReply::kRipe};
     *plant = {};
+    MysteryMark(session, request.house, request.pot) = false;
     return {.result = 0, .pot = request.pot};
 }
 
@@ -572,8 +694,9 @@ void ServePlants(CStandIn& server) {
     });
     server.On<PlantJointCare>(JointCareFor);
     server.On<PlantCoCareAnswer>(JointCareAnswerFor);
-    server.On<PlantCoCareCancel>(
-        [](CSession& session) { session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{-6}); });
+    server.On<PlantCoCareCancel>([](CSession& session) {
+        session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kCancelled});
+    });
     server.On<GrowLogRequest>([](CSession& session) {
         GrowLogReply reply;
         const Garden& garden = OwnGarden(session);
