@@ -558,4 +558,31 @@ TEST_F(SampleTipsTest, TheHornsTipInTheDancePlace) {
     Draw("hover-horn-tip");
 }
 
+// The arrows of the mall's scroll bars stand beyond the ends of their bars; there no other button lies under them,
+// which would take the same press.
+TEST_F(SampleTipsTest, TheArrowsOfTheMallsScrollBarsLieClearOfItsButtons) {
+    Load("Shop\\Shop.xml");
+    std::vector<const CSpriteWindow*> bars, buttons;
+    ForEachWindow(*Ui().GetLayer(UiLayer::Screen), [&](CSpriteWindow& window) {
+        const auto* control = dynamic_cast<const CCtlBase*>(&window);
+        if (!control) return;
+        if (control->GetType() == CtlType::ScrollBar) bars.push_back(&window);
+        if (control->GetType() == CtlType::Button || control->GetType() == CtlType::CheckBox)
+            buttons.push_back(&window);
+    });
+    ASSERT_GE(bars.size(), 3u);
+    for (const CSpriteWindow* bar : bars) {
+        for (const CSpriteWindow* arrow = bar->GetFirstChild(); arrow; arrow = arrow->GetNextSibling()) {
+            const Rect place = ScreenRectOf(*arrow);
+            for (const CSpriteWindow* button : buttons) {
+                // The two grids' bars stand at one place, and the mall shows one of them at a time.
+                if (std::ranges::find(bars, button->GetParent()) != bars.end()) continue;
+                EXPECT_TRUE(place.Intersect(ScreenRectOf(*button)).IsEmpty())
+                    << dynamic_cast<const CCtlBase*>(button)->GetName() << " lies under an arrow of "
+                    << dynamic_cast<const CCtlBase*>(bar)->GetName() << " at " << place.left << ", " << place.top;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -201,6 +201,7 @@ TEST_F(CFamilyRoomPartsTest, ThePeopleComeTenToAPageAndAtMostOnceInFiveSeconds) 
     const auto* list = dynamic_cast<const Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("memberlist"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->GetRowCount(), 10);
+    EXPECT_GE(list->GetVisibleRows(), 10) << "the list has no scroll bar: every row of a page is in sight";
     EXPECT_EQ(Client().TextOf("curpage"), "1");
     EXPECT_EQ(Client().TextOf("totalpage"), "2");
     Client().Click("listpagedown");

@@ -204,6 +204,17 @@ TEST_F(CShopGridTest, APageOfEightDressedItemsWithMarksAndPrices) {
     const Ctl2D::CCtlAvtShow& hovered = *slots.slots[0].preview.Get();
     EXPECT_NEAR(hovered.GetScale().x, 1.28f, 1e-4f);
     EXPECT_EQ(slots.turning, 0);
+    // Grown, the preview stays within its slot, off the row of sub-type buttons above the grid, and above the name.
+    const CSpriteWindow& slotFrame = *hovered.GetParent();
+    const Rect slotPlace = slotFrame.LocalRectToScreen({0, 0, slotFrame.GetWidth(), slotFrame.GetHeight()});
+    const Vec2 grownAt =
+        Vec2{static_cast<float>(slotPlace.left), static_cast<float>(slotPlace.top)} + hovered.GetPosition();
+    const Vec2 grownSize{static_cast<float>(hovered.GetWidth()) * hovered.GetScale().x,
+                         static_cast<float>(hovered.GetHeight()) * hovered.GetScale().y};
+    EXPECT_GE(grownAt.x, static_cast<float>(slotPlace.left));
+    EXPECT_GE(grownAt.y, static_cast<float>(slotPlace.top));
+    EXPECT_LE(grownAt.x + grownSize.x, static_cast<float>(slotPlace.right));
+    EXPECT_LE(grownAt.y + grownSize.y, static_cast<float>(slots.slots[0].name.Get()->LocalRectToScreen({}).top));
     Shot("mall-grid-hover");
     grid.OnSlotHover(0, true);
     Play("wait 200");
