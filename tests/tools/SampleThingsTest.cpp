@@ -107,6 +107,33 @@ TEST(SampleThings, AnInnerSizeKeepsTheLookInTheMiddleOfItsPicture) {
     EXPECT_GT(Measure(whole.front()).inside, 0.6);
 }
 
+/// How many rows of the picture hold the caption's ink: near-white and nearly opaque.
+int InkRows(const CCanvas& canvas) {
+    cairo_surface_t* surface = cairo_get_target(canvas.Cairo());
+    cairo_surface_flush(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto [width, height] = canvas.GetSize();
+    int rows = 0;
+    for (int y = 0; y < height; ++y) {
+        bool ink = false;
+        for (int x = 0; x < width && !ink; ++x) {
+            const uint8_t* pixel = data + y * stride + x * 4;
+            ink = pixel[3] >= 200 && pixel[0] >= 200 && pixel[1] >= 200 && pixel[2] >= 200;
+        }
+        rows += ink;
+    }
+    return rows;
+}
+
+// A cover's caption grows with the cover and never shrinks below the size of a label's text: on a low cover, as over
+// one of the star agency's locked shelves, a quarter of its height would leave the words a few pixels high.
+TEST(SampleThings, ACoversCaptionStaysReadableOnALowCover) {
+    const std::string locked = Gbk::ToUtf8("未开启");
+    EXPECT_GE(InkRows(Paint({.style = "cover:night", .size = {130, 25}, .caption = locked}).front()), 10);
+    EXPECT_GE(InkRows(Paint({.style = "cover", .size = {196, 130}, .caption = locked}).front()), 26);
+}
+
 // A picture of an item is drawn as the thing, never as its item code: a prize that reads "1000100" tells the player
 // nothing. Every list of the sample is held to it.
 TEST(SampleThings, NoPictureOfAnItemReadsItsItemCode) {

@@ -222,7 +222,7 @@ void CAgencyStreet::AssignWalkers() {
 }
 
 void CAgencyStreet::AssignCustomer(StreetWalker& walker) {
-    const std::optional<int32_t> drawn = DrawCustomerKey(m_customers, Rand());
+    const std::optional<int32_t> drawn = DrawCustomerKey(m_customers, [] { return Rand(); });
     if (!drawn) return;
     walker.index = *drawn;
     walker.level = m_customers[*drawn].level;

@@ -43,13 +43,24 @@ uint32_t WalkMs(int number, float speed);
 /// A walker on its way from the shop passes the signing stars: it is beside the first two spots, within a step.
 bool IsAtSigningSpot(const Vec3& position, float speed);
 
-/// The customer that a walker shows: the draw-th key of the map, counting the draw round its size; none from an empty
-/// map.
-template <class Map>
-std::optional<int32_t> DrawCustomerKey(const Map& customers, int draw) {
+/// The customer that a walker shows: numbers drawn modulo the map's size until the map holds one as a key; none from an
+/// empty map. A map that holds no key below its size would never give one, so there the first draw counts round its
+/// keys instead.
+template <class Map, class Draw>
+std::optional<int32_t> DrawCustomerKey(const Map& customers, Draw&& draw) {
     if (customers.empty()) return std::nullopt;
+    const auto modulo = [size = customers.size()](int value) {
+        return static_cast<size_t>(value < 0 ? -static_cast<int64_t>(value) : value) % size;
+    };
+    const auto lowest = customers.lower_bound(0);
+    if (lowest != customers.end() && static_cast<size_t>(lowest->first) < customers.size()) {
+        while (true) {
+            const auto key = static_cast<int32_t>(modulo(draw()));
+            if (customers.contains(key)) return key;
+        }
+    }
     auto key = customers.begin();
-    std::advance(key, static_cast<size_t>(draw < 0 ? -static_cast<int64_t>(draw) : draw) % customers.size());
+    std::advance(key, modulo(draw()));
     return key->first;
 }
 

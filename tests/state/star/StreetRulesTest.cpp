@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 TEST(StreetRulesTest, SaleIncomeTakesTheFirstBandThatHoldsTheTruncatedValue) {
@@ -49,20 +52,32 @@ TEST(StreetRulesTest, TheSceneFollowsTheLevelInStepsOfTen) {
     }
 }
 
+/// The draws in turn, counting those taken.
+struct Draws {
+    std::vector<int> values;
+    size_t taken = 0;
+    int operator()() { return values.at(taken++); }
+};
+
 TEST(StreetRulesTest, ADrawTakesAKeyThatTheMapHoldsWhateverItsKeys) {
-    // Keys that are not 0 to n - 1 once made the draw go round for ever.
-    const std::map<int32_t, int> sparse{{10, 0}, {20, 0}};
-    for (const int draw : {0, 1, 2, 3, 32767, -5}) {
-        const std::optional<int32_t> key = DrawCustomerKey(sparse, draw);
-        ASSERT_TRUE(key);
-        EXPECT_TRUE(*key == 10 || *key == 20);
-    }
-    EXPECT_EQ(DrawCustomerKey(sparse, 0), 10);
-    EXPECT_EQ(DrawCustomerKey(sparse, 3), 20);
-    // With the keys 0 to n - 1 the draw picks the same customer as the draw modulo n did.
+    const auto drawn = [](const std::map<int32_t, int>& customers, std::vector<int> values) {
+        Draws draws{std::move(values)};
+        const std::optional<int32_t> key = DrawCustomerKey(customers, std::ref(draws));
+        return std::pair{key, draws.taken};
+    };
+    // The number drawn modulo the size is the key, drawn again until the map holds it.
     const std::map<int32_t, int> dense{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
-    for (const int draw : {0, 4, 7, 1234}) EXPECT_EQ(DrawCustomerKey(dense, draw), draw % 5);
-    EXPECT_FALSE(DrawCustomerKey(std::map<int32_t, int>{}, 7));
+    for (const int draw : {0, 4, 7, 1234})
+        EXPECT_EQ(drawn(dense, {draw}), std::pair(std::optional(draw % 5), size_t{1}));
+    const std::map<int32_t, int> gap{{0, 0}, {5, 0}};
+    EXPECT_EQ(drawn(gap, {1, 3, 0}), std::pair(std::optional(0), size_t{3}));
+    const std::map<int32_t, int> shifted{{1, 0}, {2, 0}, {7, 0}};
+    EXPECT_EQ(drawn(shifted, {3, 6, 32767}), std::pair(std::optional(1), size_t{3}));
+    // Keys that are all beyond the size once made the draw go round for ever: the first draw counts round them.
+    const std::map<int32_t, int> sparse{{10, 0}, {20, 0}};
+    for (const auto& [draw, key] : {std::pair{0, 10}, {3, 20}, {32767, 20}, {-5, 20}})
+        EXPECT_EQ(drawn(sparse, {draw}), std::pair(std::optional(key), size_t{1})) << draw;
+    EXPECT_EQ(drawn({}, {7}), std::pair(std::optional<int32_t>(), size_t{0}));
 }
 
 TEST(StreetRulesTest, AWalkerGoesAlongEachAxisFromTheLegsStartAndStopsAtItsEnd) {

@@ -1,5 +1,6 @@
 #include "sample/theme/Looks.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "base/Cipher.h"
@@ -188,7 +189,8 @@ void Cover(const Job& j) {
     j.c.RoundRect(j.box.Inset(1), 8).Fill(j.tint, Darker(j.tint, 0.7)).Stroke(Lighter(j.tint, 0.6), 1.5);
     for (int ring = 1; ring <= 4; ++ring)
         j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.105 * ring).Stroke(0x30FFFFFF, j.Shorter() / 24);
-    j.Caption(j.box.Inset(6), j.Shorter() / 4);
+    // Never smaller than a label's text, so that the words on a low cover still read.
+    j.Caption(j.box.Inset(6), std::max(j.Shorter() / 4, 12.0));
 }
 
 void Face(const Job& j) {
