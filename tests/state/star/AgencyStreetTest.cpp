@@ -478,6 +478,7 @@ TEST_F(AgencyStreetTest, ThePanelsLeaveTheCustomersAndTheShopsSignInSight) {
         visit.Company()->level = level;
         visit.Street().BuildStreetScene();
         Play("wait 100");
+        Shot(Format("star-street-level-%d", level));
         const Rect sign = ShopSignOnScreen(level);
         EXPECT_FALSE(sign.IsEmpty()) << level;
         for (const auto& [name, panel] : PanelsOverTheStreet()) {
@@ -500,6 +501,7 @@ TEST_F(AgencyStreetTest, TheStreetsTipsAndTheShelvesTextsReadWhole) {
     screen.Street().PlayTipEffect(0);
     std::vector<std::string> covered;
     for (int frame = 0; frame < 200; ++frame) {
+        if (frame == 60) Shot("star-street-tips");
         Client().Step();
         for (Ctl2D::CCtlLabel* tip : {takings, spent}) {
             const Rect text = TextBox(*tip);
