@@ -2,13 +2,17 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlProgressBar.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "drive/Controls.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
+#include "sample/stages/Places.h"
+#include "scene/stage/SceneIds.h"
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
+#include "state/star/StreetRules.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
@@ -434,9 +438,28 @@ TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
     expectFourInSight("小美", {"欢欢", "天天", "雪儿"}, "star-street-friend-four-stars");
 }
 
+std::string Corners(const Rect& rect) {
+    return Format("(%d, %d)-(%d, %d)", rect.left, rect.top, rect.right, rect.bottom);
+}
+
+/// Where the sample's sign over the shop's door lands on the screen, with the company at `level`.
+Rect ShopSignOnScreen(int32_t level) {
+    const StreetSign sign = StreetSignOf(StreetSceneOfLevel(level) - SceneId::kFirstStarAgency + 1);
+    Rect box{kScreenWidth, kScreenHeight, 0, 0};
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float y : {-0.5f, 0.5f}) {
+            const Point at = OnTheScreen(sign.centre + Vec3{x * sign.size.x, y * sign.size.y, 0});
+            box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                   std::max(box.bottom, at.y)};
+        }
+    }
+    return box;
+}
+
 // The company, the shelves, the agency's buttons, the friends' list and the friend's studying star stand where nobody
 // walks: every customer stays in sight from its feet to its head the whole way across, in the own agency with its
-// buttons or its friends listed and in a friend's, and the shop's sign above the door shows whole.
+// buttons or its friends listed and in a friend's; and the shop's sign above the door, which grows with the company
+// a step of the street every ten levels, shows whole at every step.
 TEST_F(AgencyStreetTest, ThePanelsLeaveTheCustomersAndTheShopsSignInSight) {
     const auto expectInSight = [](const HiddenCustomers& hidden) {
         EXPECT_TRUE(hidden.places.empty()) << hidden.places.size() << " points in " << 100 * hidden.shareOfFrames
@@ -448,15 +471,61 @@ TEST_F(AgencyStreetTest, ThePanelsLeaveTheCustomersAndTheShopsSignInSight) {
     expectInSight(CustomersUnderThePanels(Client(), own.Street(), 240'000));
     Play("click FriendCheck_6\nwait-state 27\nexpect-sent 63072 str:\"小美\"\nexpect-shown Win_HelpStudy");
     CStateSuperStar& visit = dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
-    // The sample's sign for 小美's level: across the middle 204 of the shop's front, 160 up.
-    std::vector<std::string> covered;
-    for (const float x : {-102.0f, 0.0f, 102.0f}) {
-        const Point at = OnTheScreen({x, 160, 127});
-        for (const std::string& name : PanelsOver(PanelsOverTheStreet(), at))
-            covered.push_back(Format("%g at (%d, %d) under %s", x, at.x, at.y, name));
-    }
-    EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
     expectInSight(CustomersUnderThePanels(Client(), visit.Street(), 120'000));
+    // The friend's agency shows every panel at once: the friends' list covers the agency's buttons and reaches lower.
+    Play("expect-shown Win_SuperStarBtnLst2");
+    for (const int32_t level : {1, 12, 25, 35, 50}) {
+        visit.Company()->level = level;
+        visit.Street().BuildStreetScene();
+        Play("wait 100");
+        Shot(Format("star-street-level-%d", level));
+        const Rect sign = ShopSignOnScreen(level);
+        EXPECT_FALSE(sign.IsEmpty()) << level;
+        for (const auto& [name, panel] : PanelsOverTheStreet()) {
+            EXPECT_TRUE(sign.Intersect(panel).IsEmpty())
+                << "level " << level << ": the sign " << Corners(sign) << " under " << name << " " << Corners(panel);
+        }
+    }
+}
+
+// The sale's takings and the satisfaction spent rise in the sky, where no panel covers them, even with the friends
+// listed beside them; a shelf shows a star's longest name and its fullest count whole, in their own places.
+TEST_F(AgencyStreetTest, TheStreetsTipsAndTheShelvesTextsReadWhole) {
+    CStateSuperStar& screen = Enter();
+    Play("click Friend_btn\nexpect-text FriendName_6 小美\nexpect-shown Win_SuperStarBtnLst2");
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    auto* takings = dynamic_cast<Ctl2D::CCtlLabel*>(ui.FindControl("ProduceTip2"));
+    auto* spent = dynamic_cast<Ctl2D::CCtlLabel*>(ui.FindControl("win3")->GetFirstChild());
+    ASSERT_TRUE(takings && spent);
+    screen.Street().ShowSaleTip(999'999);
+    screen.Street().PlayTipEffect(0);
+    std::vector<std::string> covered;
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame == 60) Shot("star-street-tips");
+        Client().Step();
+        for (Ctl2D::CCtlLabel* tip : {takings, spent}) {
+            const Rect text = TextBox(*tip);
+            if (text.Intersect(ScreenRect(*tip)) != text) covered.push_back(Format("%s runs out", tip->GetText()));
+            for (const auto& [name, panel] : PanelsOverTheStreet()) {
+                if (!text.Intersect(panel).IsEmpty()) covered.push_back(Format("%s under %s", tip->GetText(), name));
+            }
+        }
+    }
+    EXPECT_TRUE(covered.empty()) << covered.size() << ", the first " << covered.front();
+    // A star's name runs to eight characters or sixteen letters; a shelf holds at most three digits' worth.
+    auto* name = dynamic_cast<Ctl2D::CCtlLabel*>(ui.FindControl("StarName_0"));
+    auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(ui.FindControl("Progress_0"));
+    ASSERT_TRUE(name && bar);
+    bar->SetText("540/540");
+    const Rect count = TextBox(bar->GetLabel());
+    EXPECT_EQ(count.Intersect(ScreenRect(*bar)), count) << Corners(count);
+    for (const char* text : {"舞动青春的小天使", "starfan-abcdefgh"}) {
+        name->SetText(text);
+        const Rect box = TextBox(*name);
+        EXPECT_EQ(box.Intersect(ScreenRect(*name)), box) << text << " " << Corners(box);
+        EXPECT_TRUE(ScreenRect(*name).Intersect(ScreenRect(*bar)).IsEmpty());
+        EXPECT_TRUE(ScreenRect(*name).Intersect(ScreenRect(*ui.FindControl("Produce_0"))).IsEmpty());
+    }
 }
 
 }  // namespace

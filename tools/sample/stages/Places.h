@@ -45,6 +45,12 @@ std::optional<LoungePlan> RoomPlanOf(int32_t scene);
 // The star agency's street, by the step of the company's level, 1 to 5.
 
 CScenery BuildStarStreet(int level);
+/// The shop's sign over its door, facing the road: its middle and its size.
+struct StreetSign {
+    Vec3 centre;
+    Vec2 size;
+};
+StreetSign StreetSignOf(int level);
 
 // The community hall.
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sample/stages/Places.h"
 
 // The star agency's street: the agency's shop behind the pavement, the road in front of it and a city round about.
@@ -8,6 +10,15 @@ namespace {
 constexpr ScenePalette kStreetPalette = {
     0xFF2A3C78, 0xFFFFB48C, 0xFF5A5A64, 0xFF8C6E9A, {0xFFFF6EB4, 0xFF5AD2FF, 0xFFFFD25A}};
 constexpr float kRoadNear = -420, kRoadFar = -300, kShopFront = 130;
+constexpr int kLastSignStep = 2;
+
+float ShopWidth(int level) {
+    return 260 + 40 * static_cast<float>(level);
+}
+
+float ShopHeight(int level) {
+    return 150 + 20 * static_cast<float>(level);
+}
 
 void AddRoad(CScenery& street) {
     street.Solid(Block({0, -2, (kRoadNear + kRoadFar) / 2}, {1400, 2, kRoadFar - kRoadNear}), 0xFF3C3C46);
@@ -20,7 +31,7 @@ void AddRoad(CScenery& street) {
 }
 
 void AddShop(CScenery& street, int level) {
-    const float width = 260 + 40 * level, height = 150 + 20 * level;
+    const float width = ShopWidth(level), height = ShopHeight(level);
     const Color wall = Lighter(kStreetPalette.body, 0.1 * level);
     street.Solid(Block({0, 0, kShopFront + 60}, {width, height, 120}), wall);
     // The shop window on both sides of the door and the door itself, where customers stop.
@@ -29,7 +40,8 @@ void AddShop(CScenery& street, int level) {
     }
     street.Solid(Block({0, 0, kShopFront - 1}, {60, 100, 2}), 0xFF6E4632);
     const std::string sign = street.Picture("agency_sign.png", PaintSign("明星经纪", kStreetPalette.Light(level)));
-    AddScreen(street, {0, height - 30, kShopFront - 3}, {width * 0.6f, 40}, sign, kStreetPalette.Light(level + 1));
+    const StreetSign place = StreetSignOf(level);
+    AddScreen(street, place.centre, place.size, sign, kStreetPalette.Light(level + 1));
     // An awning over the door and lamps along the front.
     street.Solid(Block({0, 110, kShopFront - 20}, {width * 0.8f, 6, 40}), kStreetPalette.Light(0));
     for (const float side : {-1.0f, 1.0f}) {
@@ -49,6 +61,13 @@ void AddNeighbours(CScenery& street) {
 }
 
 }  // namespace
+
+StreetSign StreetSignOf(int level) {
+    // Past the second step the sign grows no more and stays as high: a larger one would reach the panels in the sky
+    // on either side of it and above it.
+    const int grown = std::min(level, kLastSignStep);
+    return {{0, ShopHeight(grown) - 30, kShopFront - 3}, {ShopWidth(grown) * 0.6f, 40}};
+}
 
 CScenery BuildStarStreet(int level) {
     CScenery street;
