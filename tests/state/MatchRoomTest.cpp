@@ -414,6 +414,19 @@ TEST_P(MatchRoomDoors, OpenAsTheRoomComesInAndCloseOnTheWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(GrantedOrSentOut, MatchRoomDoors, testing::Bool());
 
+// Put out of the room before it has come in, as a player is whom the server sends back from the match's end: the room
+// leaves for the lobby as it comes in, and its doors, which then never open, do not hold the way out.
+TEST_F(MatchRooms, PutOutBeforeTheRoomCameInItGoesBackToTheLobby) {
+    EnterMatchRoom(StateId::MatchRoom, {1}, [this] {
+        Client().Push(PutOutNotice{});
+        Client().Expect("the own place given up", [] {
+            const CRoomData& room = CRoomData::Get();
+            return room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed;
+        });
+    });
+    Client().WaitState(StateId::MatchLobby);
+}
+
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
     Play("expect-sent 4039\nexpect-sent 2500\nexpect-not-sent 2048");

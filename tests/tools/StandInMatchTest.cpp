@@ -2,7 +2,10 @@
 #include <iterator>
 
 #include "StandInRoomPair.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Match.h"
 #include "net/msg/Play.h"
+#include "net/msg/ServerList.h"
 #include "standin/Families.h"
 
 namespace {
@@ -33,6 +36,86 @@ TEST_F(StandInMatch, AShowTimeMatchTellsEachPlayersBonusWithTheProgressAndNoOthe
         }
         EndStandInGame(m_server, room);
     }
+}
+
+/// The pair out of their room and into the first match channel, on a clock that moves only when told.
+class StandInMatchRoom : private SteppedClock, public CStandInRoomPair {
+protected:
+    StandInMatchRoom() {
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            player->link->Send(LeaveRoomReq{});
+            player->link->Send(EnterChannelReq{.areaId = Area::kMatch});
+            Until([player] { return !player->Take<EnterChannelAck>().empty(); });
+        }
+    }
+
+    /// The lobby's period ends and its match seats both players in one room: its number.
+    uint8_t BeginMatch() {
+        m_first.link->Send(MatchTimeReq{});
+        std::vector<MatchTimeAck> period;
+        Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+        Clock::Advance(period[0].endTime - Clock::Now());
+        std::vector<IntoRoomAck> entered;
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
+            player->slot = entered[0].settings.ownPlace;
+        }
+        return entered[0].settings.roomNumber;
+    }
+
+    /// The ids that `player` has heard since the last call, in their order.
+    static std::vector<MsgId> HeardIds(RoomPlayer& player) {
+        std::vector<MsgId> ids;
+        for (const CMsg& msg : player.heard) ids.push_back(msg.Id());
+        player.heard.clear();
+        return ids;
+    }
+};
+
+// Nobody leaves a match room of his own accord: each player back from its match is shown the room once more and then
+// put out of it, and the room closes with its last player. In the lobby the next period seats them again.
+TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNextPeriodSeatsHimAgain) {
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    const StandInPlayer& first = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
+    const StandInPlayer& second = m_server.State<CPlayerDirectory>().OfAccount(m_second.account);
+    const uint8_t number = BeginMatch();
+    ASSERT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+    Settle();
+    m_first.heard.clear();
+    m_second.heard.clear();
+
+    m_first.link->Send(RoomRefreshReq{});
+    Until([this] {
+        return std::ranges::any_of(m_first.heard, [](const CMsg& msg) { return msg.Id() == PutOutNotice::kId; });
+    });
+    const std::vector<MsgId> heard = HeardIds(m_first);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], RoomRefreshAck::kId);
+    EXPECT_EQ(heard[1], PutOutNotice::kId) << "the room first, then out of it";
+    EXPECT_EQ(rooms.RoomOf(first), nullptr);
+    ASSERT_NE(rooms.RoomOf(second), nullptr) << "the other player went with her";
+    std::vector<PlayerLeftNotice> left;
+    Until([&] { return !(left = m_second.Take<PlayerLeftNotice>()).empty(); });
+    EXPECT_EQ(left[0].place, m_first.slot);
+    EXPECT_TRUE(m_second.Take<PutOutNotice>().empty());
+
+    m_second.link->Send(RoomRefreshReq{});
+    Until([this] { return !m_second.Take<PutOutNotice>().empty(); });
+    EXPECT_EQ(rooms.Find(number), nullptr) << "the room outlived its match";
+
+    BeginMatch();
+    EXPECT_NE(rooms.RoomOf(first), nullptr);
+    EXPECT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+}
+
+// Only a plain match's room holds one match: the game rooms keep those who come back to them.
+TEST_F(StandInMatch, AGameRoomKeepsWhoeverComesBackFromItsGame) {
+    m_first.link->Send(RoomRefreshReq{});
+    Until([this] { return !m_first.Take<RoomRefreshAck>().empty(); });
+    Settle();
+    EXPECT_TRUE(m_first.Take<PutOutNotice>().empty());
+    EXPECT_NE(m_server.State<CStandInRooms>().RoomOf(m_server.State<CPlayerDirectory>().OfAccount(m_first.account)),
+              nullptr);
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ void CRoomScreen::Initialize() {
 
 void CRoomScreen::MainStep() {
     if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
-    if (m_variant.doors && !std::exchange(m_bOpened, true)) {
+    // A room that is left as it comes in (its player was put out meanwhile) has closed its doors already: opening them
+    // now would hold the closing one back for ever.
+    if (m_variant.doors && !std::exchange(m_bOpened, true) && !IsLeaving()) {
         for (const std::string_view door : kDoorsOpening) FindEffect(door).Restart();
     }
     using enum ActivityRequest;

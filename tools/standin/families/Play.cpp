@@ -8,6 +8,7 @@
 #include "net/msg/Room.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
+#include "standin/Channels.h"
 #include "standin/ComputerDancers.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
@@ -286,6 +287,12 @@ void ServeMatchAddOns(CStandIn& server) {
     });
 }
 
+/// A plain match's channel, not a stage match's or a partner match's.
+bool IsInMatchArea(CSession& session) {
+    const ChannelSeat& seat = session.State<ChannelSeat>();
+    return seat.entered && seat.areaId == Area::kMatch;
+}
+
 /// The teams of the room's seated players; Free for those in none.
 std::set<Team> TeamsOf(const StandInRoom& room) {
     std::set<Team> teams;
@@ -469,6 +476,12 @@ void ServePlay(CStandIn& server) {
         if (!GameOf(session, *seat.room) && seat.room->status == RoomStatus::Playing) {
             seat.room->status = RoomStatus::Waiting;
             server.State<CStandInRooms>().Announce(*seat.room);
+        }
+        // A match room holds one match, and its players cannot leave it themselves: back from the match, each is shown
+        // the room once more and then sent back to the match lobby, whose next period fills the rooms again.
+        if (IsInMatchArea(session)) {
+            session.Send(PutOutNotice{});
+            server.State<CStandInRooms>().Unseat(PlayerOf(session));
         }
     });
 }
