@@ -287,6 +287,9 @@ void ServeMatchAddOns(CStandIn& server) {
     });
 }
 
+/// How long a match room still stands for a player back from its match before he is sent back to the lobby.
+constexpr uint32_t kMatchRoomShownMs = 4000;
+
 /// A plain match's channel, not a stage match's or a partner match's.
 bool IsInMatchArea(CSession& session) {
     const ChannelSeat& seat = session.State<ChannelSeat>();
@@ -479,9 +482,15 @@ void ServePlay(CStandIn& server) {
         }
         // A match room holds one match, and its players cannot leave it themselves: back from the match, each is shown
         // the room once more and then sent back to the match lobby, whose next period fills the rooms again.
+        // The room stands a few seconds, so that a question the player was asked on his way back (the window closed
+        // on the results) is still there to be answered.
         if (IsInMatchArea(session)) {
-            session.Send(PutOutNotice{});
-            server.State<CStandInRooms>().Unseat(PlayerOf(session));
+            server.After(kMatchRoomShownMs, session.Lifetime(), [&server, &session] {
+                const Seat still = SeatOf(session);
+                if (!still.room || !IsInMatchArea(session)) return;
+                session.Send(PutOutNotice{});
+                server.State<CStandInRooms>().Unseat(PlayerOf(session));
+            });
         }
     });
 }
