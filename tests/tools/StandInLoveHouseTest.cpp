@@ -146,6 +146,22 @@ TEST_F(StandInLoveHouse, TheHousemateAsksOneThingAtATimeOfAQuietPlayer) {
     EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, 5000)) << "asked once";
 }
 
+// The housemate asks to cheer up only a plant that is unhappy: a care together that the server would refuse is no
+// question to put.
+TEST_F(StandInLoveHouse, TheHousemateAsksForNoCheeringUpThatThePlantDoesNotWant) {
+    // A seedling in pot 1, which one game does not ripen, cheered up. Each answer ends with the plant's change.
+    ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{.pot = 1, .house = PlantHouse::Love}).result, 0);
+    const PlantSeed rose{.kind = 1, .pot = 1, .payment = PlantPayment::kMCoins, .house = PlantHouse::Love};
+    ASSERT_EQ(Ask<PlantUpdateNotice>(rose).stage, 1);
+    const PlantGameResult cheered{.pot = 1, .care = PlantCareCode::kCheerUp, .won = 1, .house = PlantHouse::Love};
+    ASSERT_EQ(Ask<PlantUpdateNotice>(cheered).stage, 1);
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs + kHousemateWaitsForQuietMs));
+    m_pClient->Send(InterMotionAnswer{.accepted = false});
+    EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, kHousemateAsksForCareMs + kHousemateWaitsForQuietMs));
+}
+
 // A harvest's box and the draw that its claim opens are questions of the server's own: the hug waits for the claim.
 TEST_F(StandInLoveHouse, TheHousemateWaitsWhileAHarvestIsClaimed) {
     ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);

@@ -562,6 +562,58 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
     EXPECT_TRUE(m_girl.Take<PlantCoCareInvite>().empty());
 }
 
+// Only the answer to the invitation that the housemate has sent, and not taken back, gives the care: nobody pays for
+// a fertiliser that they did not ask for.
+TEST_F(StandInSharedGarden, AnAnswerGivesOnlyTheCareThatTheHousemateStillAsksFor) {
+    HousemateHears(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+    CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
+    PlayerSheet& inviter = players.OfAccount("x").sheet;
+    PlayerSheet& invitee = players.OfAccount("girl-x").sheet;
+    inviter.m_nGCoin = invitee.m_nGCoin = 1000;
+    const PlantCoCareAnswer yes{.accepted = 1, .pot = 3, .care = PlantCareCode::kFertilise};
+    const auto invite = [this] {
+        m_x.link->Send(PlantJointCare{.pot = 3, .care = PlantCareCode::kFertilise});
+        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
+    };
+    // The housemate's answer, and what the pot then holds, once the server has dealt with it.
+    const auto answer = [this](const PlantCoCareAnswer& given) {
+        m_girl.link->Send(given);
+        m_girl.link->Send(PlantInfoRequest{PlantHouse::Love});
+        std::vector<PlantInfoReply> info;
+        Until([&] { return !(info = m_girl.Take<PlantInfoReply>()).empty(); });
+        return info[0].entries[2].plant;
+    };
+
+    // Unasked; another care than the one asked for; asked, and taken back before the answer.
+    answer(yes);
+    ASSERT_EQ(inviter.m_nGCoin, 1000);
+    invite();
+    EXPECT_EQ(answer({.accepted = 1, .pot = 3, .care = PlantCareCode::kWater}).conditions[3], 1);
+    m_x.link->Send(PlantCoCareCancel{});
+    std::vector<PlantCoCareStart> cancelled;
+    Until([&] { return !(cancelled = m_girl.Take<PlantCoCareStart>()).empty(); });
+    EXPECT_EQ(cancelled[0].result, -6);
+    EXPECT_EQ(answer(yes).conditions[2], 1);
+    EXPECT_EQ(inviter.m_nGCoin, 1000);
+    EXPECT_EQ(invitee.m_nGCoin, 1000);
+    EXPECT_TRUE(m_x.Take<PlantCareFinished>().empty());
+    EXPECT_TRUE(m_girl.Take<PlantCareFinished>().empty());
+
+    // The invitation that is still open: each pays, and hears the balance.
+    m_x.heard.clear();
+    m_girl.heard.clear();
+    invite();
+    EXPECT_EQ(answer(yes).conditions[2], 0);
+    for (RoomPlayer* player : {&m_x, &m_girl}) {
+        std::vector<BalancesAck> balances;
+        Until([&] { return !(balances = player->Take<BalancesAck>()).empty(); });
+        EXPECT_EQ(balances[0].gCoins, 500) << player->account;
+        std::vector<PlantCareFinished> finished;
+        Until([&] { return !(finished = player->Take<PlantCareFinished>()).empty(); });
+        EXPECT_EQ(finished[0].care, PlantCareCode::kFertilise) << player->account;
+    }
+}
+
 // A care together is refused while the housemate, a player, is not in the house.
 TEST_F(StandInSharedGarden, ACareTogetherWantsTheHousemateInTheHouse) {
     m_girl.link->Send(LoveHouseLeave{});

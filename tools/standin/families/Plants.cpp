@@ -68,6 +68,13 @@ struct JointCare {
     uint8_t care = 0;
 };
 
+/// An invitation to care together that a housemate who is a player has not answered yet.
+struct JointInvitation {
+    std::string inviter;
+    uint8_t pot = 0;
+    uint8_t care = 0;
+};
+
 /// Every player's garden, by account id.
 struct Gardens {
     std::map<int32_t, Garden> byAccount;
@@ -77,6 +84,8 @@ struct Gardens {
     std::map<std::pair<int32_t, uint8_t>, bool> mysteryPots;
     /// The care together under way in each love house, by house id.
     std::map<int32_t, JointCare> jointCares;
+    /// The invitation to care together that waits for its answer in each love house, by house id.
+    std::map<int32_t, JointInvitation> invitations;
     /// How many mystery fruit trees have come up, which decides the next one's fruit.
     size_t mysteryTrees = 0;
 };
@@ -526,16 +535,40 @@ void JointCareFor(CSession& session, const PlantJointCare& request) {
     session.Send(PlantCoCareInviteReply{0});
     const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
     if (mate == StandInLoveHouse::kComputerHousemate) return BeginTogether(session, *house, request.pot, request.care);
+    session.Server().State<Gardens>().invitations[house->id] = {PlayerOf(session).Name(), request.pot, request.care};
     session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareInvite{request.pot, request.care});
 }
 
-/// The answer to the housemate's invitation: the care together begins, or the inviter hears the refusal.
+/// The answer to the housemate's invitation: the care together begins, or the inviter hears the refusal. A housemate
+/// who is a player must have asked for just that care and not taken it back: an answer to anything else would give a
+/// care, and take the fertiliser's price from the housemate, that the housemate did not ask for. The computer
+/// housemate's own question asks nothing of anyone else.
 void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     StandInLoveHouse* house = LoveHouseOf(session);
     if (!house) return;
+    const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
+    if (mate != StandInLoveHouse::kComputerHousemate) {
+        auto& invitations = session.Server().State<Gardens>().invitations;
+        const auto asked = invitations.find(house->id);
+        if (asked == invitations.end() || asked->second.inviter != mate || asked->second.pot != answer.pot ||
+            asked->second.care != answer.care)
+            return;
+        invitations.erase(asked);
+    }
     if (answer.accepted == 0)
         return session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kRefused});
     BeginTogether(session, *house, answer.pot, answer.care);
+}
+
+/// The inviter takes the invitation back: the housemate hears so, and an answer that comes after it counts no more.
+void CancelJointCareFor(CSession& session) {
+    if (StandInLoveHouse* house = LoveHouseOf(session)) {
+        auto& invitations = session.Server().State<Gardens>().invitations;
+        if (const auto asked = invitations.find(house->id);
+            asked != invitations.end() && asked->second.inviter == PlayerOf(session).Name())
+            invitations.erase(asked);
+    }
+    session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kCancelled});
 }
 
 /// A mystery fruit tree is harvested for its fruit's badge, which the harvest dialog shows for the kind; it sends
@@ -694,9 +727,7 @@ void ServePlants(CStandIn& server) {
     });
     server.On<PlantJointCare>(JointCareFor);
     server.On<PlantCoCareAnswer>(JointCareAnswerFor);
-    server.On<PlantCoCareCancel>([](CSession& session) {
-        session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kCancelled});
-    });
+    server.On<PlantCoCareCancel>(CancelJointCareFor);
     server.On<GrowLogRequest>([](CSession& session) {
         GrowLogReply reply;
         const Garden& garden = OwnGarden(session);
