@@ -119,6 +119,7 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         session.eventKind = kMarkedNotesEvent;
         session.eventTexts = {notice.first, notice.second};
     });
+    OnMessage<RankingPrizeAck>([] {});
     OnMessage<PlantInfoReply>([](const PlantInfoReply& ack) {
         if (ack.result != 0) return static_cast<void>(PlantInfoRefusals().Show(ack.result));
         auto& pots = CCohabitHouseData::Get().m_aPlant;
