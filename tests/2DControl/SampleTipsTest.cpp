@@ -570,6 +570,21 @@ TEST_F(SampleTipsTest, EveryFigureOfTheFlashSalePanelHasItsCaptionBeforeIt) {
     }
 }
 
+// The mall's star view builds no star panel for a player without a star: a word stands in its place, and the panel
+// covers it when it shows: the word is drawn first.
+TEST_F(SampleTipsTest, TheStarViewHasAWordUnderTheStarsPanel) {
+    Load("Shop\\Shop.xml");
+    const CCtlBase& panel = Control("WinStar");
+    const Rect place = ScreenRectOf(panel);
+    bool covered = false;
+    for (const CSpriteWindow* other = panel.GetParent()->GetFirstChild(); other != &panel;
+         other = other->GetNextSibling()) {
+        const auto* word = dynamic_cast<const CCtlBase*>(other);
+        if (word && word->GetName().empty() && word->GetBackground()) covered |= ScreenRectOf(*word) == place;
+    }
+    EXPECT_TRUE(covered);
+}
+
 /// Leaves hover-horn-tip.png for a person to look at.
 TEST_F(SampleTipsTest, TheHornsTipInTheDancePlace) {
     Load("StateCommunityHall\\Lobby.xml");
