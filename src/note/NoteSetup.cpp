@@ -5,7 +5,6 @@
 
 NoteSetup NoteSetup::Current() {
     constexpr uint8_t kKelpoMatchMode = 2;
-    constexpr int32_t kMarkedNoteEvent = 3;
     const CRoomData& room = CRoomData::Get();
     CClientConfig& config = CClientConfig::Get();
     const CPlayerInfo* own = OwnPlayer();
@@ -29,7 +28,7 @@ NoteSetup NoteSetup::Current() {
         .roomSeed = room.m_nRoomSeed,
         .laneSeed = own ? own->m_nLaneSeed : 0,
         .events = room.m_noteEvents,
-        .markedNoteEvent = config.Session().eventKind == kMarkedNoteEvent,
+        .markedNoteEvent = config.Session().eventKind == SessionValues::kMarkedNoteEvent,
         .bonusItem = pet ? NoteBonusItem{pet->m_nKind, pet->m_byLevel} : NoteBonusItem{},
         .direction = tiltedRoom ? NoteDirection::Tilted : config.GetNoteDirection(),
         .downScroll = !tiltedRoom && config.Session().downScroll,

@@ -4,6 +4,7 @@
 
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlDragView.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlTab.h"
 #include "2DControl/controls/CtlTip.h"
@@ -545,6 +546,43 @@ TEST_F(SamplePlaceBarsTest, TheMenusAndTheBarsTipsLeaveEveryControlOfThePagesInS
         });
         EXPECT_GT(checked, 10);
     }
+}
+
+// Each figure of the flash-sale panel is read by the caption that ends where it begins, on its row: a bare number
+// beside the large sale price reads as a second price. The sample draws a caption into the picture of a label
+// without a name.
+TEST_F(SampleTipsTest, EveryFigureOfTheFlashSalePanelHasItsCaptionBeforeIt) {
+    constexpr int kGap = 8;
+    Load("Shop\\Shop.xml");
+    for (const char* name : {"ProductCashSave", "CashSave", "CanBuyCount", "ProductSaled", "ProductLeave",
+                             "NextCashSave", "NextProductLeave"}) {
+        const CCtlBase& figure = Control(name);
+        const Rect place = ScreenRectOf(figure);
+        bool captioned = false;
+        for (const CSpriteWindow* other = figure.GetParent()->GetFirstChild(); other; other = other->GetNextSibling()) {
+            const auto* label = dynamic_cast<const CCtlLabel*>(other);
+            if (!label || !label->GetName().empty() || !label->GetBackground()) continue;
+            const Rect before = ScreenRectOf(*label);
+            const bool onTheRow = before.top < place.bottom && place.top < before.bottom;
+            captioned |= onTheRow && before.left < place.left && std::abs(before.right - place.left) <= kGap;
+        }
+        EXPECT_TRUE(captioned) << name << " has no caption before it";
+    }
+}
+
+// The mall's star view builds no star panel for a player without a star: a word stands in its place, and the panel
+// covers it when it shows: the word is drawn first.
+TEST_F(SampleTipsTest, TheStarViewHasAWordUnderTheStarsPanel) {
+    Load("Shop\\Shop.xml");
+    const CCtlBase& panel = Control("WinStar");
+    const Rect place = ScreenRectOf(panel);
+    bool covered = false;
+    for (const CSpriteWindow* other = panel.GetParent()->GetFirstChild(); other != &panel;
+         other = other->GetNextSibling()) {
+        const auto* word = dynamic_cast<const CCtlBase*>(other);
+        if (word && word->GetName().empty() && word->GetBackground()) covered |= ScreenRectOf(*word) == place;
+    }
+    EXPECT_TRUE(covered);
 }
 
 /// Leaves hover-horn-tip.png for a person to look at.

@@ -18,7 +18,7 @@ struct Standing {
     size_t honoursEarned, honoursWorn, efforts, zodiacPassed;
     size_t wings;
     int32_t wingGrowth, wingTasksDone, taskStars;
-    int32_t agencyLevel;
+    int32_t agencyLevel, agencyTakings;
     size_t stars;
 
     bool operator==(const Standing&) const = default;
@@ -27,15 +27,15 @@ struct Standing {
              << ", angel " << s.angelPoints << ", mvp " << s.mvp << ", honours earned " << s.honoursEarned << ", worn "
              << s.honoursWorn << ", efforts " << s.efforts << ", zodiac " << s.zodiacPassed << ", wings " << s.wings
              << ", growth " << s.wingGrowth << ", tasks done " << s.wingTasksDone << ", task stars " << s.taskStars
-             << ", agency " << s.agencyLevel << ", stars " << s.stars;
+             << ", agency " << s.agencyLevel << ", takings " << s.agencyTakings << ", stars " << s.stars;
     }
 };
 
 /// A beginner has done nothing that any of them could show; every other account has the sample's history, which the
 /// demonstrations rely on: a level-12 record, the sample collection with its four honours earned (the first game's
-/// worn), two wings, the first with a task done, and the level-9 agency with its six stars.
-constexpr Standing kBeginner{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
-constexpr Standing kSampleHistory{36, 18 * 60, 480, 2000, 36, 4, 1, 6, 5, 2, 80, 1, 20, 9, 6};
+/// worn), two wings, the first with a task done, and the level-9 agency with its takings and six stars.
+constexpr Standing kBeginner{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0};
+constexpr Standing kSampleHistory{36, 18 * 60, 480, 2000, 36, 4, 1, 6, 5, 2, 80, 1, 20, 9, 20000, 6};
 
 struct Account {
     const char* name;
@@ -56,6 +56,7 @@ protected:
         const auto wings = Ask<WingListAck>(WingListReq{}).kinds;
         const auto tasks = Ask<WingMainTasksAck>(WingMainTasksReq{1}).states;
         const ZodiacStars zodiac = Ask<ZodiacStarsAck>(ZodiacStarsReq{name}).stars;
+        const CompanyInfoAck company = Ask<CompanyInfoAck>(CompanyInfoReq{});
         return {.gamesOfKeySequence = sheet.m_nWins2 + sheet.m_nLosses2,
                 .onlineMinutes = own.m_nOnlineMinutes,
                 .famePoints = sheet.m_nFamePoints,
@@ -71,7 +72,8 @@ protected:
                 .wingGrowth = Ask<WingInfoAck>(WingInfoReq{1}).growth,
                 .wingTasksDone = static_cast<int32_t>(std::ranges::count(tasks, 2)),
                 .taskStars = own.m_abyExchangeCount[0],
-                .agencyLevel = Ask<CompanyInfoAck>(CompanyInfoReq{}).level,
+                .agencyLevel = company.level,
+                .agencyTakings = company.takings,
                 .stars = Ask<StarListAck>(StarListReq{}).stars.size()};
     }
 };

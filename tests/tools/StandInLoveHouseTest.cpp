@@ -93,6 +93,14 @@ TEST_F(StandInLoveHouse, TheComputerHousemateSitsDownOnlyOnceHerGreetingHasGone)
     EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs - kHousemateGreetsMs - 10000 + 500));
 }
 
+// A house line is heard in the house only: a player who left before the greeting hears it nowhere else.
+TEST_F(StandInLoveHouse, AGreetingDueAfterThePlayerLeftIsNotSent) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    ASSERT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+    EXPECT_FALSE(CameDuring(HouseChatNotice::kId, kHousemateGreetsMs + 500));
+}
+
 // The house keeps no place for one who has gone: the housemate who went out from the sofa comes in standing on the next
 // visit, as the client then has her, and sits down there again.
 TEST_F(StandInLoveHouse, AHousemateWhoWentOutFromTheSofaSitsDownAgainOnTheNextVisit) {

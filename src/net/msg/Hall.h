@@ -29,6 +29,14 @@ struct EventTextsNotice {
     void Fields(CFieldIo& io) { io.Skip(1).Text(first, kEventTextBytes).Text(second, kEventTextBytes); }
 };
 
+/// The answer to 2098, which the hall reads and leaves alone.
+struct RankingPrizeAck {
+    static constexpr MsgId kId = 2099;
+    int32_t value = 0;
+
+    void Fields(CFieldIo& io) { io(value); }
+};
+
 using PlayTimeCleared = EmptyMsg<2165>;
 
 struct PlayTimeValues {

@@ -42,12 +42,6 @@
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 
-namespace {
-
-constexpr int32_t kMarkedNotesEvent = 3;
-
-}  // namespace
-
 BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail) {
     if (levelReward >= 0) return BagNotice::LevelReward;
     if (onlineMinutes >= 0) return BagNotice::OnlineReward;
@@ -116,9 +110,10 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
     });
     OnMessage<EventTextsNotice>([](const EventTextsNotice& notice) {
         SessionValues& session = CClientConfig::Get().Session();
-        session.eventKind = kMarkedNotesEvent;
+        session.eventKind = SessionValues::kMarkedNoteEvent;
         session.eventTexts = {notice.first, notice.second};
     });
+    OnMessage<RankingPrizeAck>([] {});
     OnMessage<PlantInfoReply>([](const PlantInfoReply& ack) {
         if (ack.result != 0) return static_cast<void>(PlantInfoRefusals().Show(ack.result));
         auto& pots = CCohabitHouseData::Get().m_aPlant;

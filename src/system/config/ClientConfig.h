@@ -24,6 +24,7 @@ struct LaunchArguments {
 /// Values that screens keep for each other during a run. None is saved.
 struct SessionValues {
     static constexpr uint8_t kNoLesson = 255;
+    static constexpr int32_t kMarkedNoteEvent = 3;  ///< The event kind under which one note of a game is marked.
 
     std::string accountName;
     uint8_t lastRoomKind = 0;    ///< Preselected by the room-creation dialog.

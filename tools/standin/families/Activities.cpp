@@ -129,6 +129,13 @@ void OnExchange(CSession& session, const ActivityExchangeReq& request) {
     session.Send(ActivityPrizeAck{.name = std::string(prize.name)});
 }
 
+/// The marked-notes event that runs while the stand-in does: its title and what it asks of a player.
+const EventTextsNotice& HeldEvent() {
+    static const EventTextsNotice event{.first = "音符标记活动",
+                                        .second = "活动期间，在普通房间里击中带标记的音符，即可获得活动奖励。"};
+    return event;
+}
+
 }  // namespace
 
 void ServeActivities(CStandIn& server) {
@@ -136,4 +143,7 @@ void ServeActivities(CStandIn& server) {
     server.On<ActivityListReq>([](CSession& session) { session.Send(ActivityProgressAck{0, PackedGames()}); });
     server.On<ActivityExchangeReq>(OnExchange);
     server.On<ActivityCounterReq>([](CSession& session) { session.Send(ActivityCounterAck{}); });
+    server.On<HallEventsReq>([](CSession& session) { session.Send(HeldEvent()); });
+    // No ranking prize waits for anybody.
+    server.On<RankingPrizeReq>([](CSession& session) { session.Send(RankingPrizeAck{}); });
 }

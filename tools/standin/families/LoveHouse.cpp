@@ -52,7 +52,10 @@ void Housemate(CSession& session, StandInLoveHouse& house, const std::string& na
     houses.ComeIn(house, name);
     session.Send(LoveHousePartnerEnter{house.ResidentOf(name), SheetOf(*housemate)});
     session.Server().State<CLoveHouses>().PartnerEntered.Invoke(session, house);
+    // A line of the house is for those inside: one who went out meanwhile would read it in another place's chat.
     session.Server().After(kHousemateGreetsMs, session.Lifetime(), [&session, name] {
+        const StandInLoveHouse* now = session.Server().State<CLoveHouses>().Of(session);
+        if (!now || !now->inside.contains(PlayerOf(session).Name()) || !now->inside.contains(name)) return;
         session.Send(HouseChatNotice{{name, "欢迎回家！今天也一起照顾小屋吧。"}});
     });
 }

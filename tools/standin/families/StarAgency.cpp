@@ -14,6 +14,9 @@
 // has just opened: level 1, no star, nothing researched or built up.
 namespace {
 
+/// The star coins that the sample's agency has earned so far.
+constexpr int32_t kSampleTakings = 20000;
+
 // What the sample's CompanyInfo.txt says of levels 9 and 10.
 constexpr int32_t kTierLevel = 9;
 constexpr int32_t kTierExp = 4500;
@@ -251,12 +254,13 @@ const std::vector<StarSheet>& SampleStars() {
 }
 
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
-    agency.takings = 20000;
     for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
     if (IsBeginner(player)) {
         agency.techLevels.assign(kTechnologies, 0);
         return;
     }
+    // A new agency has sold nothing yet; the sample's has been trading a while.
+    agency.takings = kSampleTakings;
     // An account that brings stars of its own (the "stars" accounts) keeps just those; every other one gets the
     // sample's.
     const bool ownStars = !player.stars.empty();
