@@ -37,9 +37,6 @@ constexpr uint32_t kPetKeepAliveMs = 60'000;
 /// What a player's figure plays when a pet comes to them: the flying stand while it holds a pose, else the plain one.
 constexpr int kPosedPetList = MotionList::kFlyIdle;
 
-/// The display flags that a change of dress takes into a figure's effect switches: those of the long list and of
-/// 11106, 21274, 20752, 18058, 11114, 16569, 17379, 17592, 25247, 25249, 25347, 910100, 23268 and 23314. The stage
-/// match takes none: its figures keep the switches they were built with.
 /// The display flags that a new figure of the match rooms takes into its effect switches: those of the long list and of
 /// 11106, 21274, 20752, 18058, 11114, 16569 and 17379; the stage match's also that of 17592.
 constexpr unsigned long kNewFigureSwitchBits =
@@ -48,10 +45,14 @@ constexpr Features kNewFigureSwitches{kNewFigureSwitchBits};
 constexpr Features kStageNewFigureSwitches{kNewFigureSwitchBits | (1u << 8)};
 
 constexpr SeatStep kSeatSteps[] = {SeatStep::Motions, SeatStep::PetExpression};
-/// The stage match's seats see to the pet's face first; its mascot leaves the ends of its motions to its idle motions.
+/// The stage match's seats see to the pet's face first.
 constexpr SeatStep kStageSeatSteps[] = {SeatStep::PetExpression, SeatStep::Motions};
+/// The stage match's mascot leaves the ends of its motions to its idle motions.
 constexpr SeatStep kMascotSteps[] = {SeatStep::PetExpression};
 
+/// The display flags that a change of dress takes into a figure's effect switches: those of the long list and of
+/// 11106, 21274, 20752, 18058, 11114, 16569, 17379, 17592, 25247, 25249, 25347, 910100, 23268 and 23314. The stage
+/// match takes none: its figures keep the switches they were built with.
 constexpr Features kDressSwitches{(1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 7) |
                                   (1u << 8) | (1u << 9) | (1u << 21) | (1u << 22) | (1u << 23) | (1u << 24) |
                                   (1u << 26) | (1u << 27)};

@@ -245,4 +245,19 @@ TEST_F(HouseResidentTest, TheOwnedItemsListReDressesAndSetsTheLevelAgain) {
     EXPECT_NE(Actor().GetAvatar()->GetPart(0), nullptr) << "dressed again";
 }
 
+// The motion that a change of dress plays once is followed by the stand, as is any other of the house's own, rather
+// than leave the figure frozen at its last frame.
+TEST_F(HouseResidentTest, AMotionPlayedOnceGivesWayToTheStandWhenItEnds) {
+    Enter();
+    Client().Push(BagListAck{});
+    ASSERT_NE(m_pResident->Actor(), nullptr);
+    CMotionPlayer& motion = Actor().GetAvatar()->GetMotionPlayer();
+    ASSERT_TRUE(motion.IsPlaying());
+    ASSERT_FALSE(motion.IsLooping());
+    motion.Stop();
+    Client().Step();
+    EXPECT_TRUE(motion.IsPlaying());
+    EXPECT_TRUE(motion.IsLooping());
+}
+
 }  // namespace
