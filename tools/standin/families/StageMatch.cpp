@@ -79,7 +79,8 @@ bool IsHuman(const StandInRoom& room, uint8_t slot) {
     return room.places[slot] && !room.places[slot]->IsComputer();
 }
 
-/// The stage's computer dancer sits in the first seat of the rooms that have one; a match may put a player there.
+/// The stage's computer dancer sits in the first seat of the rooms that the match opens; a room that a player opens
+/// there has none.
 bool HasComputerDancer(const StandInRoom& room) {
     return room.places[kComputerSlot] && room.places[kComputerSlot]->IsComputer();
 }
