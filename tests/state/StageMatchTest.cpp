@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -6,6 +7,7 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
+#include "net/msg/RoomGame.h"
 #include "net/msg/ServerList.h"
 #include "net/msg/StageMatch.h"
 #include "platform/FileSystem.h"
@@ -107,11 +109,13 @@ protected:
         Client().ExpectSent(GameReadyReq::kId);
     }
 
-    /// The lobby's match seats the player alone, in the first seat, and the challenge begins.
+    /// The player alone in a room of their own in the stage channel, which has no mascot, until the challenge begins.
     void EnterAlone() {
-        Play(
-            "include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
-        Play("wait-state 12");
+        Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
+        Send(CreateRoomReq{"alone"});
+        Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+        Client().RequestState(StateId::MatchRoomStage);
+        Play("wait-state 8\nwait 30000\nwait-state 12");
         ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
     }
 
@@ -452,10 +456,21 @@ TEST_F(CStageMatchTest, AReportThatEndsAfterItsLifeIsTaken) {
     }
 }
 
-TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
-    // The lobby's match seats the player alone, in the first seat, where the stand-in's rooms have their mascot.
+// The lobby's match seats the stage's mascot first, as the room's master, and the player after it: the player in the
+// second seat signals the countdown five seconds after entering and again with twenty seconds left.
+TEST_F(CStageMatchTest, TheMatchSeatsThePlayerAfterTheMascotAndTheSecondSeatSignalsTheCountdown) {
     Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8");
-    ASSERT_EQ(CRoomData::Get().m_byOwnSlot, 0);
+    const CRoomData& room = CRoomData::Get();
+    ASSERT_EQ(room.m_byOwnSlot, 1);
+    const CPlayerInfo* mascot = room.GetPlayer(0);
+    ASSERT_NE(mascot, nullptr);
+    EXPECT_NE(std::ranges::find(kMascotNames, mascot->m_szName), std::end(kMascotNames)) << mascot->m_szName;
+    Play("wait 6000");
+    Client().ExpectSent(MatchSignalReq::kId, std::array<uint8_t, 1>{0});
+    Play("wait 6000");
+    Client().ExpectSent(MatchSignalReq::kId, std::array<uint8_t, 1>{1});
+    EXPECT_TRUE(Client().IsShown("master0"));
+    EXPECT_FALSE(Client().IsShown("master1"));
     Play("wait 30000\nwait-state 12\nwait 18000");
     EXPECT_EQ(Client().TextOf("myscore"), "0") << "nothing has been pressed";
 }

@@ -1,6 +1,8 @@
 #include <map>
+#include <set>
 
 #include "StandInRoomPair.h"
+#include "avatar/motion/MotionLists.h"
 #include "net/msg/Channel.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Friend.h"
@@ -507,6 +509,48 @@ TEST_F(StandInStageChallenge, ALoneDancerOfAnotherKindOfRoomIsGivenTheRowsWhenTh
     EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
     m_first.link->Send(ResultRowsReq{.stageMatch = 1});
     Until([this] { return !m_first.Take<StageRowsNotice>().empty(); });
+}
+
+// The stage match's lobby seats its players in a room whose first seat, and mastery, are its mascot's: the computer
+// dancer whose progress the stage shows against theirs. The room closes with its last player, freeing the mascot.
+TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAfterIt) {
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        player->link->Send(LeaveRoomReq{});
+        player->link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
+        Until([player] { return !player->Take<EnterChannelAck>().empty(); });
+        player->Take<LeaveRoomAck>();
+    }
+    m_first.link->Send(MatchTimeReq{});
+    std::vector<MatchTimeAck> period;
+    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+    Clock::Advance(period[0].endTime - Clock::Now());
+    std::vector<IntoRoomAck> entered;
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
+        player->slot = entered[0].settings.ownPlace;
+    }
+    EXPECT_EQ(std::set<uint8_t>({m_first.slot, m_second.slot}), std::set<uint8_t>({1, 2}));
+    const RoomPlace& first = entered[0].places[0];
+    ASSERT_EQ(first.state, SlotState::Occupied);
+    EXPECT_NE(std::ranges::find(kMascotNames, first.player.m_szName), std::end(kMascotNames)) << first.player.m_szName;
+    EXPECT_EQ(entered[0].settings.masterPlace, 0);
+
+    m_first.link->Send(RoundSongReq{0});
+    Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    m_first.link->Send(StepReport{.tallies = {.perfect = 1}, .life = 900});
+    std::vector<StepProgressNotice> told;
+    Until([&] { return (told = m_second.Take<StepProgressNotice>()).size() >= 2; });
+    EXPECT_TRUE(std::ranges::any_of(told, [](const StepProgressNotice& progress) { return progress.place == 0; }))
+        << "the computer dancer keeps no pace";
+
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    const uint8_t number = entered[0].settings.roomNumber;
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        player->link->Send(LeaveRoomReq{});
+        Until([player] { return !player->Take<LeaveRoomAck>().empty(); });
+    }
+    EXPECT_EQ(rooms.Find(number), nullptr) << "the mascot kept the room";
+    EXPECT_EQ(rooms.RoomOf(*m_server.State<CPlayerDirectory>().Find(first.player.m_szName)), nullptr);
 }
 
 TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamiliesTeams) {

@@ -251,7 +251,12 @@ void CStandInRooms::Unseat(StandInPlayer& player) {
     // the next one.
     const bool personLeft =
         std::ranges::any_of(room->places, [](const StandInPlayer* seated) { return seated && seated->session; });
-    if (!personLeft) EndStandInGame(m_server, *room);
+    if (personLeft) return;
+    EndStandInGame(m_server, *room);
+    if (!room->closesWithItsPeople) return;
+    // Its computer players go with them, and the last of them closes it.
+    const uint8_t number = settings.roomNumber;
+    while (const StandInRoom* left = Find(number)) Unseat(**std::ranges::find_if(left->places, std::identity{}));
 }
 
 void CStandInRooms::Announce(const StandInRoom& room) const {

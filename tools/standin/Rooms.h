@@ -15,6 +15,8 @@ struct StandInRoom {
     RoomStatus status = RoomStatus::Waiting;
     /// A player sits in one room at a time, a computer player too: his record says where he stands and in which team.
     std::array<StandInPlayer*, kPlaceCount> places{};
+    /// Its computer players sit there only for its people: it closes when the last of them leaves.
+    bool closesWithItsPeople = false;
 
     /// The key-sequence mode's game of two families, whose teams A and B are its sides.
     static constexpr uint8_t kFamilyGameKind = 9;

@@ -6,6 +6,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -26,22 +27,32 @@ bool IsInMatchChannel(CSession& session) {
     return seat.entered && seat.areaId >= Area::kMatch && seat.areaId <= Area::kPartnerMatch;
 }
 
-/// Everyone of the channel who is in no room goes into one room, the first of them as its master.
+/// The stage match's room, with a mascot in its first seat as its master; null while every mascot is in a room.
+StandInRoom* OpenStageRoom(CStandIn& server, const CreateRoomReq& request) {
+    StandInPlayer* mascot = FreeMascot(server);
+    StandInRoom* room = mascot ? server.State<CStandInRooms>().Open(*mascot, request) : nullptr;
+    if (room) room->closesWithItsPeople = true;
+    return room;
+}
+
+/// Everyone of the channel who is in no room goes into one room, the first of them as its master. A stage match's room
+/// has its mascot for master, and seats the players from the second seat.
 void BeginMatch(CStandIn& server, ChannelSeat channel) {
     server.State<MatchPeriods>().endTimes.erase({channel.areaId, channel.serverIndex});
     CStandInRooms& rooms = server.State<CStandInRooms>();
+    const CreateRoomReq request{.name = "比赛舞台"};
+    const bool stage = channel.areaId == Area::kStageMatch;
     StandInRoom* room = nullptr;
     for (const auto& session : server.Sessions()) {
         if (session->Account().empty() || session->State<ChannelSeat>() != channel) continue;
         StandInPlayer& player = PlayerOf(*session);
         if (rooms.RoomOf(player)) continue;
         if (room && !room->FreeSeat()) break;
-        uint8_t place = 0;
-        if (room) {
+        if (!room && !(room = stage ? OpenStageRoom(server, request) : rooms.Open(player, request))) return;
+        uint8_t place = room->PlaceOf(player);
+        if (place == kNoPlace) {
             place = *room->FreeSeat();
             rooms.Seat(*room, player, place);
-        } else if (!(room = rooms.Open(player, CreateRoomReq{.name = "比赛舞台"}))) {
-            return;
         }
         session->Send(room->Entry(place));
     }

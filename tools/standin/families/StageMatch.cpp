@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include "avatar/motion/MotionLists.h"
 #include "net/msg/Play.h"
 #include "net/msg/StageMatch.h"
 #include "platform/Clock.h"
@@ -28,6 +29,9 @@ constexpr int32_t kComputerStep = 1000;
 constexpr int32_t kComputerLife = 1000;
 /// The sets of pieces that a stage's prize belongs to have six pieces each.
 constexpr uint8_t kPiecesPerSet = 6;
+/// The mascots dance as well as the stage asks, and have a figure of the standard build.
+constexpr uint16_t kMascotLevel = 30;
+constexpr uint8_t kMascotBody = 2;
 /// Beyond a match's round, a stage's chart has its Ready and Go before the music, and ends a little after it.
 constexpr uint32_t kChartReadyGoMs = 4000, kChartEndMs = 4000;
 
@@ -75,7 +79,8 @@ bool IsHuman(const StandInRoom& room, uint8_t slot) {
     return room.places[slot] && !room.places[slot]->IsComputer();
 }
 
-/// The stage's computer dancer sits in the first seat of the rooms that have one; a match may put a player there.
+/// The stage's computer dancer sits in the first seat of the rooms that the match opens; a room that a player opens
+/// there has none.
 bool HasComputerDancer(const StandInRoom& room) {
     return room.places[kComputerSlot] && room.places[kComputerSlot]->IsComputer();
 }
@@ -191,6 +196,18 @@ void TellRows(CSession& session, const StageSeat& seat) {
 bool InStageMatchArea(CSession& session) {
     const ChannelSeat& seat = session.State<ChannelSeat>();
     return seat.entered && seat.areaId == Area::kStageMatch;
+}
+
+StandInPlayer* FreeMascot(CStandIn& server) {
+    CPlayerDirectory& players = server.State<CPlayerDirectory>();
+    CStandInRooms& rooms = server.State<CStandInRooms>();
+    for (size_t i = 0; i < std::size(kMascotNames); ++i) {
+        // The first two are women, the others men.
+        StandInPlayer& mascot = FindOrAddOffline(players, kMascotNames[i], i < 2 ? kFemale : kMale, kMascotLevel);
+        mascot.sheet.m_byBodySize = kMascotBody;
+        if (!rooms.RoomOf(mascot)) return &mascot;
+    }
+    return nullptr;
 }
 
 void ServeStageMatch(CStandIn& server) {
