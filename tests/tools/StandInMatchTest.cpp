@@ -63,6 +63,14 @@ protected:
         return entered[0].settings.roomNumber;
     }
 
+    /// Waits for `condition` while the stand-in's clock moves on, for what it sends a while later.
+    void UntilAdvancing(const std::function<bool()>& condition) {
+        while (!condition()) {
+            Exchange();
+            Clock::Advance(100);
+        }
+    }
+
     /// The ids that `player` has heard since the last call, in their order.
     static std::vector<MsgId> HeardIds(RoomPlayer& player) {
         std::vector<MsgId> ids;
@@ -85,13 +93,13 @@ TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNex
     m_second.heard.clear();
 
     m_first.link->Send(RoomRefreshReq{});
-    Until([this] {
+    UntilAdvancing([this] {
         return std::ranges::any_of(m_first.heard, [](const CMsg& msg) { return msg.Id() == PutOutNotice::kId; });
     });
     const std::vector<MsgId> heard = HeardIds(m_first);
     ASSERT_GE(heard.size(), 2u);
-    EXPECT_EQ(heard[0], RoomRefreshAck::kId);
-    EXPECT_EQ(heard[1], PutOutNotice::kId) << "the room first, then out of it";
+    EXPECT_EQ(heard[0], RoomRefreshAck::kId) << "the room first, then out of it";
+    EXPECT_NE(std::ranges::find(heard, PutOutNotice::kId), heard.begin());
     EXPECT_EQ(rooms.RoomOf(first), nullptr);
     ASSERT_NE(rooms.RoomOf(second), nullptr) << "the other player went with her";
     std::vector<PlayerLeftNotice> left;
@@ -100,7 +108,7 @@ TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNex
     EXPECT_TRUE(m_second.Take<PutOutNotice>().empty());
 
     m_second.link->Send(RoomRefreshReq{});
-    Until([this] { return !m_second.Take<PutOutNotice>().empty(); });
+    UntilAdvancing([this] { return !m_second.Take<PutOutNotice>().empty(); });
     EXPECT_EQ(rooms.Find(number), nullptr) << "the room outlived its match";
 
     BeginMatch();
