@@ -1,3 +1,4 @@
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -539,7 +540,10 @@ TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAf
     Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
     m_first.link->Send(StepReport{.tallies = {.perfect = 1}, .life = 900});
     std::vector<StepProgressNotice> told;
-    Until([&] { return (told = m_second.Take<StepProgressNotice>()).size() >= 2; });
+    Until([&] {
+        std::ranges::move(m_second.Take<StepProgressNotice>(), std::back_inserter(told));
+        return told.size() >= 2;
+    });
     EXPECT_TRUE(std::ranges::any_of(told, [](const StepProgressNotice& progress) { return progress.place == 0; }))
         << "the computer dancer keeps no pace";
 
