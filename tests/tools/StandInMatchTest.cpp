@@ -50,18 +50,7 @@ protected:
     }
 
     /// The lobby's period ends and its match seats both players in one room: its number.
-    uint8_t BeginMatch() {
-        m_first.link->Send(MatchTimeReq{});
-        std::vector<MatchTimeAck> period;
-        Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
-        Clock::Advance(period[0].endTime - Clock::Now());
-        std::vector<IntoRoomAck> entered;
-        for (RoomPlayer* player : {&m_first, &m_second}) {
-            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
-            player->slot = entered[0].settings.ownPlace;
-        }
-        return entered[0].settings.roomNumber;
-    }
+    uint8_t BeginMatch() { return SeatBothAtThePeriodsEnd().settings.roomNumber; }
 
     /// Waits for `condition` while the stand-in's clock moves on, for what it sends a while later.
     void UntilAdvancing(const std::function<bool()>& condition) {

@@ -521,20 +521,12 @@ TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAf
         Until([player] { return !player->Take<EnterChannelAck>().empty(); });
         player->Take<LeaveRoomAck>();
     }
-    m_first.link->Send(MatchTimeReq{});
-    std::vector<MatchTimeAck> period;
-    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
-    Clock::Advance(period[0].endTime - Clock::Now());
-    std::vector<IntoRoomAck> entered;
-    for (RoomPlayer* player : {&m_first, &m_second}) {
-        Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
-        player->slot = entered[0].settings.ownPlace;
-    }
+    const IntoRoomAck entered = SeatBothAtThePeriodsEnd();
     EXPECT_EQ(std::set<uint8_t>({m_first.slot, m_second.slot}), std::set<uint8_t>({1, 2}));
-    const RoomPlace& first = entered[0].places[0];
+    const RoomPlace& first = entered.places[0];
     ASSERT_EQ(first.state, SlotState::Occupied);
     EXPECT_NE(std::ranges::find(kMascotNames, first.player.m_szName), std::end(kMascotNames)) << first.player.m_szName;
-    EXPECT_EQ(entered[0].settings.masterPlace, 0);
+    EXPECT_EQ(entered.settings.masterPlace, 0);
 
     m_first.link->Send(RoundSongReq{0});
     Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
@@ -548,7 +540,7 @@ TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAf
         << "the computer dancer keeps no pace";
 
     CStandInRooms& rooms = m_server.State<CStandInRooms>();
-    const uint8_t number = entered[0].settings.roomNumber;
+    const uint8_t number = entered.settings.roomNumber;
     for (RoomPlayer* player : {&m_first, &m_second}) {
         player->link->Send(LeaveRoomReq{});
         Until([player] { return !player->Take<LeaveRoomAck>().empty(); });

@@ -4,6 +4,7 @@
 
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
+#include "net/msg/Match.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
@@ -82,6 +83,21 @@ protected:
         Until([&] { return !(created = m_first.Take<CreateRoomAck>()).empty(); });
         m_first.slot = created[0].settings.ownPlace;
         return created[0].settings.roomNumber;
+    }
+
+    /// The match lobby's period ends and its match seats both players (who wait in that lobby): what the second one
+    /// is told on entering her room. Needs the stepped clock.
+    IntoRoomAck SeatBothAtThePeriodsEnd() {
+        m_first.link->Send(MatchTimeReq{});
+        std::vector<MatchTimeAck> period;
+        Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+        Clock::Advance(period[0].endTime - Clock::Now());
+        std::vector<IntoRoomAck> entered;
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
+            player->slot = entered[0].settings.ownPlace;
+        }
+        return entered[0];
     }
 
     /// The pair's room, or the one given, begins a key-sequence game as the players' 4027 begin it.
