@@ -515,6 +515,8 @@ TEST_F(StandInStageChallenge, ALoneDancerOfAnotherKindOfRoomIsGivenTheRowsWhenTh
 // The stage match's lobby seats its players in a room whose first seat, and mastery, are its mascot's: the computer
 // dancer whose progress the stage shows against theirs. The room closes with its last player, freeing the mascot.
 TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAfterIt) {
+    // A player who signed up under a mascot's name is no mascot.
+    m_server.State<CPlayerDirectory>().OfAccount(std::string(kMascotNames[0]));
     for (RoomPlayer* player : {&m_first, &m_second}) {
         player->link->Send(LeaveRoomReq{});
         player->link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
@@ -526,6 +528,7 @@ TEST_F(StandInStageChallenge, TheMatchSeatsTheMascotFirstAsMasterAndThePlayersAf
     const RoomPlace& first = entered.places[0];
     ASSERT_EQ(first.state, SlotState::Occupied);
     EXPECT_NE(std::ranges::find(kMascotNames, first.player.m_szName), std::end(kMascotNames)) << first.player.m_szName;
+    EXPECT_NE(first.player.m_szName, kMascotNames[0]) << "the player of that name was seated as the mascot";
     EXPECT_EQ(entered.settings.masterPlace, 0);
 
     m_first.link->Send(RoundSongReq{0});

@@ -204,6 +204,8 @@ StandInPlayer* FreeMascot(CStandIn& server) {
     for (size_t i = 0; i < std::size(kMascotNames); ++i) {
         // The first two are women, the others men.
         StandInPlayer& mascot = FindOrAddOffline(players, kMascotNames[i], i < 2 ? kFemale : kMale, kMascotLevel);
+        // A player who signed up under a mascot's name keeps his own record and place.
+        if (!mascot.neverOnline) continue;
         mascot.sheet.m_byBodySize = kMascotBody;
         if (!rooms.RoomOf(mascot)) return &mascot;
     }
