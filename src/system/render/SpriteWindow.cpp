@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -230,7 +232,14 @@ Vec2 CSpriteWindow::ScreenToLocal(Vec2 point) const {
 }
 
 Rect CSpriteWindow::LocalRectToScreen(const Rect& rect) const {
-    const Rect inParent = rect.Offset({TruncToInt(GetPosition().x), TruncToInt(GetPosition().y)});
+    // A window placed far off by bad data must not wrap its rectangle round: the sums stop at the ends of int.
+    const auto add = [](int value, int by) {
+        return static_cast<int>(
+            std::clamp<int64_t>(int64_t{value} + by, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    const int x = TruncToInt(GetPosition().x);
+    const int y = TruncToInt(GetPosition().y);
+    const Rect inParent{add(rect.left, x), add(rect.top, y), add(rect.right, x), add(rect.bottom, y)};
     return m_pParent ? m_pParent->LocalRectToScreen(inParent) : inParent;
 }
 
