@@ -540,25 +540,31 @@ TEST_F(CLoveGardenTest, AnInvitationThatWaitsForAHarvestGivenUpIsAskedOnceThePla
     Client().ExpectBox("愿意一起培育吗？");
 }
 
-TEST_F(CLoveGardenTest, ACareTogetherTakesItsBoxAwayAlsoWhileTheBoxWaits) {
+// The start, the refusal and the end of a care together close the box that is open, whichever it is, and the care's
+// own box that waits behind it: it would ask to cancel a care that has begun, or answer an invitation twice.
+TEST_F(CLoveGardenTest, ACareTogetherClosesTheOpenBoxAndItsOwnThatWaits) {
     CLoveGardenScreen& screen = Enter();
     for (const MsgId id : {PlantCoCareCancel::kId, PlantCoCareAnswer::kId}) Client().Mute(id);
-    const std::pair<CMsg, CMsg> cares[] = {
-        {PlantCoCareInviteReply{0}, PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame}},
+    const struct {
+        CMsg asked, ended;
+        std::string_view shownThen;
+    } cares[] = {
+        {PlantCoCareInviteReply{0}, PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame}, ""},
         {PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kWater},
-         PlantCareFinished{.pot = 2, .care = PlantCareCode::kWater, .twoPerson = 1}},
-        {PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kCheerUp}, PlantCoCareStart{-6}},
+         PlantCareFinished{.pot = 2, .care = PlantCareCode::kWater, .twoPerson = 1}, ""},
+        {PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kCheerUp}, PlantCoCareStart{-6},
+         "您的伙伴已取消双人培育邀请"},
     };
-    for (const auto& [asked, ended] : cares) {
+    for (const auto& [asked, ended, shownThen] : cares) {
         SCOPED_TRACE(asked.Id());
         CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("确定要将该玩家加入黑名单吗？");
         Client().Push(asked);
         EXPECT_EQ(CQelUIMgr::Get().CountWaitingBoxes(), 1u);
         Client().Push(ended);
-        Client().ExpectBox("确定要将该玩家加入黑名单吗？");
-        Play("click Dialog-Yes\nwait 300");
-        EXPECT_NE(Client().BoxText(), "您的邀请已发出，请等待,\n单击“取消”取消邀请");
-        EXPECT_NE(Client().BoxText(), "愿意一起培育吗？");
+        Play("wait 300");
+        EXPECT_EQ(CQelUIMgr::Get().CountWaitingBoxes(), 0u);
+        if (shownThen.empty()) Play("expect-no-box");
+        else Client().ExpectBox(std::string(shownThen));
         CQelUIMgr::Get().CloseMessageBox();
         screen.Dialogs().DismissAll();
     }

@@ -34,7 +34,9 @@ protected:
         return m_answer->As<Answer>();
     }
     /// Lets `ms` pass in small steps, the server's timers running; whether a message `id` came meanwhile.
-    bool CameDuring(MsgId id, uint32_t ms) {
+    bool CameDuring(MsgId id, uint32_t ms) { return CountDuring(id, ms) > 0; }
+    /// Lets `ms` pass in small steps, the server's timers running; how many messages `id` came meanwhile.
+    size_t CountDuring(MsgId id, uint32_t ms) {
         std::vector<MsgId> heard;
         CLifetime listening;
         m_pClient->Handlers().Add(listening, [&](const CMsg& msg) { heard.push_back(msg.Id()); });
@@ -45,7 +47,7 @@ protected:
                 m_pClient->Poll();
             }
         }
-        return std::ranges::find(heard, id) != heard.end();
+        return static_cast<size_t>(std::ranges::count(heard, id));
     }
     /// Two visits, each entering the house, waiting for the housemate to come in, doing `inside`, and leaving.
     void VisitTwice(const std::function<void()>& inside) {
@@ -99,6 +101,21 @@ TEST_F(StandInLoveHouse, AGreetingDueAfterThePlayerLeftIsNotSent) {
     AwaitAfter<LoveHousePartnerEnter>(3000);
     ASSERT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
     EXPECT_FALSE(CameDuring(HouseChatNotice::kId, kHousemateGreetsMs + 500));
+}
+
+// What the housemate does on a visit belongs to it: a player who goes out just after she has come in and comes back
+// at once is greeted once, by the housemate of the new visit, who sits down only once that greeting has gone.
+TEST_F(StandInLoveHouse, APlayerWhoComesBackAtOnceIsGreetedOnceOnTheNewVisit) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    ASSERT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    EXPECT_EQ(CountDuring(HouseChatNotice::kId, 2500), 0u) << "the first visit's greeting";
+    AwaitAfter<LoveHousePartnerEnter>(500);
+    EXPECT_EQ(CountDuring(HouseChatNotice::kId, kHousemateGreetsMs + 500), 1u);
+    EXPECT_FALSE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs - kHousemateGreetsMs - 1500))
+        << "the first visit's sitting down";
+    EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, 2000));
 }
 
 // The house keeps no place for one who has gone: the housemate who went out from the sofa comes in standing on the next

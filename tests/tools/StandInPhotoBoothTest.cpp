@@ -17,13 +17,13 @@ TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePho
     EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying) << "in a hall's room";
     mika.sheet.m_byLocation = kInLobby;
     StandInLoveHouse& house = *m_server.State<CLoveHouses>().Of(leo);
-    house.inside.insert("美嘉");
+    m_server.State<CLoveHouses>().ComeIn(house, "美嘉");
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
     EXPECT_EQ(answer.partner, "美嘉");
     EXPECT_EQ(answer.accepted, 1);
     EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
     // Out of the house, or at home in another player's, she is not in this one.
-    house.inside.erase("美嘉");
+    m_server.State<CLoveHouses>().GoOut(house, "美嘉");
     EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, -2);
 
     EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);

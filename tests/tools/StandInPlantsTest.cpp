@@ -9,6 +9,7 @@
 #include "net/msg/Mail.h"
 #include "net/msg/Plant.h"
 #include "net/msg/Player.h"
+#include "standin/LoveHouses.h"
 #include "standin/Players.h"
 
 namespace {
@@ -205,8 +206,17 @@ TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPage
 }
 
 /// "leo" shares a love house with the computer housemate, whose garden holds a growing plant in pot 1 and a ripe one
-/// in pot 2.
-using StandInLoveGarden = StandInPlants;
+/// in pot 2; both are at home in it.
+class StandInLoveGarden : public StandInPlants {
+protected:
+    StandInLoveGarden() {
+        CLoveHouses& houses = m_server.State<CLoveHouses>();
+        for (const char* resident : {"leo", "美嘉"}) houses.ComeIn(House(), resident);
+    }
+    ::StandInLoveHouse& House() {
+        return *m_server.State<CLoveHouses>().Of(m_server.State<CPlayerDirectory>().OfAccount("leo"));
+    }
+};
 
 TEST_F(StandInLoveGarden, EachRestTakesTheFirstFreePlaceOfItsFurnitureAndLeavesTheLastOne) {
     const auto rest = [this](RestKind kind) { return Ask<LoveHouseRestReply>(LoveHouseRest{kind}); };
@@ -276,6 +286,39 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     // The cards that the dialog does not send to the mailbox are not mailed.
     EXPECT_TRUE(IsHarvestProductMailed(5));
     EXPECT_FALSE(IsHarvestProductMailed(12));
+}
+
+// The computer housemate cares together only while she is in this house: not before she has come in, nor while she
+// is at home in another player's.
+TEST_F(StandInLoveGarden, TheComputerHousemateCaresTogetherOnlyWhileSheIsInThisHouse) {
+    CLoveHouses& houses = m_server.State<CLoveHouses>();
+    houses.GoOut(House(), "美嘉");
+    const PlantJointCare cheerUp{.pot = 1, .care = PlantCareCode::kCheerUp};
+    EXPECT_EQ(Find<PlantCoCareStart>(Exchange(cheerUp, PlantCoCareStart::kId)).result, -3) << "not come in yet";
+    ::StandInLoveHouse& other = *houses.Of(m_server.State<CPlayerDirectory>().OfAccount("ann"));
+    houses.ComeIn(other, "美嘉");
+    EXPECT_EQ(Find<PlantCoCareStart>(Exchange(cheerUp, PlantCoCareStart::kId)).result, -3) << "at home at ann's";
+    houses.GoOut(other, "美嘉");
+    houses.ComeIn(House(), "美嘉");
+    EXPECT_EQ(Find<PlantCoCareStart>(Exchange(cheerUp, PlantCoCareStart::kId)).result, 0);
+}
+
+// A game's result for another pot than the care together's is refused, and the care goes on for its own pot.
+TEST_F(StandInLoveGarden, AGameResultForAnotherPotLeavesTheCareTogetherUnderWay) {
+    ASSERT_EQ(Find<PlantCoCareStart>(
+                  Exchange(PlantJointCare{.pot = 1, .care = PlantCareCode::kCheerUp}, PlantCoCareStart::kId))
+                  .result,
+              0);
+    // Each result is followed by a question whose answer shows that the server has dealt with the result.
+    const auto resultOf = [this](uint8_t pot) {
+        m_pClient->Send(PlantGameResult{.pot = pot, .joint = 1, .won = 1, .house = PlantHouse::Love});
+        const auto answers = Exchange(PlantInfoRequest{PlantHouse::Love}, PlantInfoReply::kId);
+        const auto finished = std::ranges::find(answers, PlantCareFinished::kId, &CMsg::Id);
+        return finished == answers.end() ? std::optional<int32_t>{} : finished->As<PlantCareFinished>().result;
+    };
+    EXPECT_EQ(resultOf(2), -1);
+    EXPECT_EQ(resultOf(1), 0);
+    EXPECT_EQ(resultOf(1), std::nullopt) << "the care is over";
 }
 
 // The love house's empty pots are sown as the own one is, and the new plant is told, so that the scene shows it.
@@ -515,8 +558,8 @@ TEST_F(StandInSharedGarden, TheHousemateHearsOfASowingAndOfACareAlone) {
     EXPECT_EQ(watered.PreviousStage(PlantHouse::Love), 1);
 }
 
-// A care game together is one care: whichever resident's game ends first ends it for both, and the plant grows by one
-// game's points; the other's late result changes nothing.
+// A care game together is one care: the first won game ends it for both, and the plant grows by one game's points;
+// the other's late result changes nothing.
 TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
     // A seedling, which one game does not ripen.
     HousemateHears(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
@@ -560,6 +603,44 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
     Until([&] { return !(refused = m_x.Take<PlantCoCareStart>()).empty(); });
     EXPECT_EQ(refused[0].result, -2);
     EXPECT_TRUE(m_girl.Take<PlantCoCareInvite>().empty());
+}
+
+// Each resident plays a game of his own: a lost one fails the loser's part alone, and the other's game may still give
+// the care; once both have lost, the care has failed for both.
+TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
+    const auto startTogether = [this](uint8_t pot) {
+        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
+        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
+        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
+        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+    };
+    // One resident's result, and what x and the housemate then hear of the care's end (kNothing for no word), once
+    // the server has dealt with it.
+    static constexpr int32_t kNothing = 1;
+    const auto play = [this](RoomPlayer& player, uint8_t pot, uint8_t won) {
+        player.link->Send(PlantGameResult{.pot = pot, .joint = 1, .won = won, .house = PlantHouse::Love});
+        // The player's question first, so that the result has been dealt with before the other's is answered.
+        RoomPlayer& other = &player == &m_x ? m_girl : m_x;
+        for (RoomPlayer* each : {&player, &other}) {
+            each->link->Send(PlantInfoRequest{PlantHouse::Love});
+            Until([&] { return !each->Take<PlantInfoReply>().empty(); });
+        }
+        std::vector<int32_t> heard;
+        for (RoomPlayer* each : {&m_x, &m_girl}) {
+            const auto finished = each->Take<PlantCareFinished>();
+            heard.push_back(finished.empty() ? kNothing : finished[0].result);
+        }
+        return heard;
+    };
+    startTogether(3);
+    EXPECT_EQ(play(m_x, 3, 0), (std::vector{-2, kNothing})) << "x lost: the housemate plays on";
+    EXPECT_EQ(play(m_girl, 3, 1), (std::vector{0, 0})) << "her game gives the care, for both";
+
+    startTogether(4);
+    EXPECT_EQ(play(m_girl, 4, 0), (std::vector{kNothing, -2}));
+    EXPECT_EQ(play(m_x, 4, 0), (std::vector{-2, kNothing})) << "both lost";
+    EXPECT_EQ(play(m_girl, 4, 1), (std::vector{kNothing, kNothing})) << "a result after the care's end is too late";
 }
 
 // Only the answer to the invitation that the housemate has sent, and not taken back, gives the care: nobody pays for

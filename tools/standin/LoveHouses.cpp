@@ -168,7 +168,7 @@ const StandInLoveHouse* CLoveHouses::Hosting(std::string_view name) const {
 }
 
 void CLoveHouses::ComeIn(StandInLoveHouse& house, const std::string& name) {
-    if (!house.inside.insert(name).second) return;
+    if (!house.inside.try_emplace(name).second) return;
     const StandInPlayer* player = m_server.State<CPlayerDirectory>().Find(name);
     if (player && player->IsComputer()) m_server.State<CStandInRooms>().TellLobbies(ChannelLeaveNotice{name});
 }
@@ -186,4 +186,10 @@ void CLoveHouses::ToHousemate(CSession& from, const CMsg& msg) {
     if (!house) return;
     StandInPlayer* housemate = PlayersOf(from).Find(house->HousemateOf(PlayerOf(from).Name()));
     if (housemate && housemate->session && house->inside.contains(housemate->Name())) housemate->session->Send(msg);
+}
+
+void CLoveHouses::DuringVisit(const StandInLoveHouse& house, const std::string& name, uint32_t ms,
+                              std::function<void()> action) {
+    const auto visit = house.inside.find(name);
+    if (visit != house.inside.end()) m_server.After(ms, visit->second, std::move(action));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -43,8 +44,9 @@ struct StandInLoveHouse {
     std::array<std::string, kResidentCount> residents;
     PotList garden;
     bool dissolving = false;
-    /// The residents who are in the house now; CLoveHouses lets them in and out.
-    std::set<std::string> inside;
+    /// The residents who are in the house now, each with the lifetime of the visit, which ends as they go out;
+    /// CLoveHouses lets them in and out.
+    std::map<std::string, CLifetime> inside;
 
     /// kNoResident for someone who does not live here.
     uint8_t ResidentOf(std::string_view name) const;
@@ -98,6 +100,9 @@ public:
     bool GoOut(StandInLoveHouse& house, const std::string& name);
     /// To the housemate of the session's player, if the housemate is a client inside the house.
     void ToHousemate(CSession& from, const CMsg& msg);
+    /// Runs `action` `ms` from now if `name` is inside the house then on the visit of now: what a visit has the house
+    /// do later is not done once it is over, nor on the next visit. Nothing for one who is not inside.
+    void DuringVisit(const StandInLoveHouse& house, const std::string& name, uint32_t ms, std::function<void()> action);
 
     /// The player is let in, just before the house opens; the families that tell the player more first hook here.
     CDelegateList<CSession&, StandInLoveHouse&> PlayerEntering;

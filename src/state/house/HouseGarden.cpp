@@ -86,8 +86,8 @@ constexpr int32_t kStyleItems[] = {0, 101053, 101054};
 
 const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}}, kUnlisted);
 
-/// The boxes of a care together: the invitation sent, and the housemate's. The server ends a care together by
-/// closing its box; any other box on show is the player's, and stays.
+/// The boxes of a care together: the invitation sent, and the housemate's. The server's start, refusal or end of a
+/// care together closes the box on show, and the care's own box too where it waits behind another.
 constexpr std::string_view kInvitationSent = "您的邀请已发出，请等待,\n单击“取消”取消邀请";
 constexpr std::string_view kCareTogether = "愿意一起培育吗？";
 
@@ -330,7 +330,7 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
         break;
     case PlantCareCode::kFertilise:
     case PlantCareCode::kWater:
-        if (together) CloseCareTogetherBox();
+        if (together) CloseCareBoxes();
         break;
     default: timer = false; break;
     }
@@ -411,9 +411,12 @@ void CHouseGarden::KeepCareTogetherBox(CNoticeDlg& box) {
     m_careTogetherBox = box.Lifetime().Observe();
 }
 
-void CHouseGarden::CloseCareTogetherBox() {
-    // Also one that still waits behind a box of the player's, which would otherwise come after the care had ended.
-    if (!m_careTogetherBox.expired()) CQelUIMgr::Get().CloseMessageBox(*m_pCareTogetherBox);
+void CHouseGarden::CloseCareBoxes() {
+    // The server's answer closes the box that is open, whatever it shows; the care's own box goes as well where it
+    // still waits behind it, since it would otherwise come up after the care had ended.
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    if (ui.GetMessageBox()) ui.CloseMessageBox();
+    if (!m_careTogetherBox.expired()) ui.CloseMessageBox(*m_pCareTogetherBox);
     m_careTogetherBox.reset();
 }
 
@@ -454,16 +457,16 @@ void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
         // The housemate has taken back an invitation that may still wait here.
         m_waitingInvite.reset();
         // Every refusal takes the open box away first, also one that then shows nothing.
-        CloseCareTogetherBox();
+        CloseCareBoxes();
         return static_cast<void>(kCoCareRefusals.Show(start.result));
     }
     if (!Slot(start.pot)) return;
     if (start.game == PlantCoCareStart::kWormGame) {
-        CloseCareTogetherBox();
+        CloseCareBoxes();
         Dialogs().Dismiss<CWormGameDlg>();
         Open<CWormGameDlg>(start.pot, uint8_t{1});
     } else if (start.game == PlantCoCareStart::kFlowerGame) {
-        CloseCareTogetherBox();
+        CloseCareBoxes();
         Dialogs().Dismiss<CPlantGameDlg>();
         Open<CPlantGameDlg>(start.pot, uint8_t{1});
     }

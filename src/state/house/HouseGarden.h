@@ -57,8 +57,8 @@ private:
     void OnCoCareInvite(const PlantCoCareInvite& invite);
     void AskToCareTogether(const PlantCoCareInvite& invite);
     void KeepCareTogetherBox(CNoticeDlg& box);
-    /// The box of the care together, on show or waiting, and no other.
-    void CloseCareTogetherBox();
+    /// The box on show, whichever it is, and the box of the care together, also while it waits behind another.
+    void CloseCareBoxes();
     /// A harvest is under way: its question is up, its answer has not come, or its result or its draw is open.
     bool IsHarvesting();
     void OnCoCareStart(const PlantCoCareStart& start);

@@ -14,7 +14,8 @@ void InviteToHug(CStandIn& server, CSession& session, StandInLoveHouse& house) {
         return house.inside.contains(PlayerOf(session).Name()) &&
                house.inside.contains(std::string(StandInLoveHouse::kComputerHousemate));
     };
-    server.After(kHousemateInvitesMs, session.Lifetime(), [&server, &session, inside] {
+    const std::string mate(StandInLoveHouse::kComputerHousemate);
+    server.State<CLoveHouses>().DuringVisit(house, mate, kHousemateInvitesMs, [&server, &session, inside] {
         if (!inside()) return;
         server.State<CHousemateQuestions>().Ask(
             session, InterMotionInvite{std::string(StandInLoveHouse::kComputerHousemate), kHug}, InterMotionAnswer::kId,

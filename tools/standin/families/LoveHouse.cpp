@@ -51,11 +51,10 @@ void Housemate(CSession& session, StandInLoveHouse& house, const std::string& na
     if (!housemate || houses.Hosting(name)) return;
     houses.ComeIn(house, name);
     session.Send(LoveHousePartnerEnter{house.ResidentOf(name), SheetOf(*housemate)});
-    session.Server().State<CLoveHouses>().PartnerEntered.Invoke(session, house);
-    // A line of the house is for those inside: one who went out meanwhile would read it in another place's chat.
-    session.Server().After(kHousemateGreetsMs, session.Lifetime(), [&session, name] {
-        const StandInLoveHouse* now = session.Server().State<CLoveHouses>().Of(session);
-        if (!now || !now->inside.contains(PlayerOf(session).Name()) || !now->inside.contains(name)) return;
+    houses.PartnerEntered.Invoke(session, house);
+    // A line of the house is for those inside: one who went out meanwhile would read it in another place's chat. Her
+    // visit ends with the player's, so one greeting is said on each.
+    houses.DuringVisit(house, name, kHousemateGreetsMs, [&session, name] {
         session.Send(HouseChatNotice{{name, "欢迎回家！今天也一起照顾小屋吧。"}});
     });
 }
@@ -90,10 +89,8 @@ void Enter(CSession& session) {
         return;
     }
     if (!mate || !mate->IsComputer()) return;
-    session.Server().After(kHousemateArrivesMs, session.Lifetime(), [&session, mateName] {
-        StandInLoveHouse* now = session.Server().State<CLoveHouses>().Of(session);
-        if (now && now->inside.contains(PlayerOf(session).Name())) Housemate(session, *now, mateName);
-    });
+    houses.DuringVisit(*house, player.Name(), kHousemateArrivesMs,
+                       [&session, house, mateName] { Housemate(session, *house, mateName); });
 }
 
 void Inform(CSession& session) {

@@ -54,7 +54,9 @@ void ServeLoveHouseResidents(CStandIn& server) {
             session.Send(ItemPackNotice{.seat = house->ResidentOf(housemate), .shown = false, .code = 0});
     });
     server.State<CLoveHouses>().PartnerEntered.Add([&server](CSession& session, StandInLoveHouse& house) {
-        server.After(kCompanionsDelayMs, session.Lifetime(), [&session, &house] { BringCompanions(session, house); });
+        server.State<CLoveHouses>().DuringVisit(house, std::string(StandInLoveHouse::kComputerHousemate),
+                                                kCompanionsDelayMs,
+                                                [&session, &house] { BringCompanions(session, house); });
     });
     // A change of clothes shows on the housemate's screen once the bag has put it on.
     server.Received.Add([&server](CSession& session, const CMsg& msg) {

@@ -78,6 +78,7 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
     const std::string mate = house.HousemateOf(PlayerOf(session).Name());
     const uint8_t seat = house.ResidentOf(mate);
     CStandIn& server = session.Server();
+    CLoveHouses& houses = server.State<CLoveHouses>();
     const auto inside = [&session, &house, mate] {
         return house.inside.contains(PlayerOf(session).Name()) && house.inside.contains(mate);
     };
@@ -86,19 +87,19 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
     };
     // From the spot where she came in, a few steps to the left.
     const Vec3 entrance = seat < kResidentCount ? kLoveHouseEntrances[seat] : Vec3{};
-    server.After(Timing::kWalkMs, session.Lifetime(), [&session, inside, step, entrance] {
+    houses.DuringVisit(house, mate, Timing::kWalkMs, [&session, inside, step, entrance] {
         if (inside()) session.Send(step(LoveHouseMove::kStart, entrance));
     });
-    server.After(Timing::kStopMs, session.Lifetime(), [&session, inside, step, entrance] {
+    houses.DuringVisit(house, mate, Timing::kStopMs, [&session, inside, step, entrance] {
         if (inside()) session.Send(step(LoveHouseMove::kStop, entrance - Vec3{40, 0, 0}));
     });
-    server.After(Timing::kSitMs, session.Lifetime(), [&session, &house, inside, mate] {
+    houses.DuringVisit(house, mate, Timing::kSitMs, [&session, &house, inside, mate] {
         auto& places = session.Server().State<Rests>().Of(house);
         if (!inside() || !places[kHousemateSofaPlace].empty()) return;
         places[kHousemateSofaPlace] = mate;
         session.Send(LoveHouseRestNotice{mate, kHousemateSofaPlace});
     });
-    server.After(kHousemateAsksForCareMs, session.Lifetime(), [&server, &session, &house, inside] {
+    houses.DuringVisit(house, mate, kHousemateAsksForCareMs, [&server, &session, &house, inside] {
         const auto stillFits = [&house, inside] {
             const PlantSlot& first = house.garden.pots[0];
             // She asks only for the cheering up that the plant wants, which the server would refuse otherwise.
@@ -108,7 +109,7 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
         server.State<CHousemateQuestions>().Ask(session, PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp},
                                                 PlantCoCareAnswer::kId, stillFits);
     });
-    server.After(Timing::kStandMs, session.Lifetime(), [&session, &house, inside, mate] {
+    houses.DuringVisit(house, mate, Timing::kStandMs, [&session, &house, inside, mate] {
         auto& places = session.Server().State<Rests>().Of(house);
         if (!inside() || places[kHousemateSofaPlace] != mate) return;
         places[kHousemateSofaPlace].clear();

@@ -56,13 +56,17 @@ void Invite(CStandIn& server, CSession& session) {
 /// Once the player has left a booth with the computer housemate for the first time, it invites the player.
 void InviteFromComputer(CStandIn& server, CSession& session) {
     StandInPlayer* housemate = HousemateOf(session);
-    if (!housemate || housemate->session) return;
-    auto& invitations = server.State<BoothInvitations>();
-    if (!invitations.invitedByComputer.insert(PlayerOf(session).Name()).second) return;
-    server.After(kComputerInviteMs, session.Lifetime(), [&server, &session, name = housemate->Name()] {
-        server.State<BoothInvitations>().inviterOf[PlayerOf(session).Name()] = name;
-        session.Send(BoothInvitation{name});
-    });
+    const StandInLoveHouse* house = server.State<CLoveHouses>().Of(session);
+    if (!housemate || housemate->session || !house) return;
+    if (server.State<BoothInvitations>().invitedByComputer.contains(PlayerOf(session).Name())) return;
+    // She asks in the house, while both are still in it: a player who has gone meanwhile is asked on a later visit.
+    server.State<CLoveHouses>().DuringVisit(
+        *house, housemate->Name(), kComputerInviteMs, [&server, &session, name = housemate->Name()] {
+            auto& invitations = server.State<BoothInvitations>();
+            if (!invitations.invitedByComputer.insert(PlayerOf(session).Name()).second) return;
+            invitations.inviterOf[PlayerOf(session).Name()] = name;
+            session.Send(BoothInvitation{name});
+        });
 }
 
 void Answer(CStandIn& server, CSession& session, const BoothInviteAnswer& answer) {

@@ -49,6 +49,10 @@ constexpr int32_t kDoneToday = -1, kTooPoor = -2, kBadPlant = -3, kRipe = -6, kE
 namespace CoCare {
 constexpr int32_t kBadPlant = -1, kCaredFor = -2, kAway = -3, kRefused = -4, kTooPoor = -5, kCancelled = -6;
 }
+/// The refusals of a care's game.
+namespace CareFinished {
+constexpr int32_t kBadPlant = -1, kFailed = -2;
+}
 namespace Harvest {
 constexpr int32_t kBadPlant = -1, kUnripe = -2, kPicked = -4, kNoPlayer = -5;
 }
@@ -62,10 +66,14 @@ struct Garden {
     bool mystery = false;                 ///< The plant came up from a mystery fruit tree's seed.
 };
 
-/// A care together that both residents have agreed to and whose game has begun: the first result ends it.
+/// A care together that both residents have agreed to and whose game has begun. Each resident who is a player plays a
+/// game of his own: the first won game gives the care, for both; a lost one ends only the loser's part, and the care
+/// fails once every game has been lost.
 struct JointCare {
     uint8_t pot = 0;
     uint8_t care = 0;
+    /// The residents whose game has not told its result yet.
+    std::set<std::string> playing;
 };
 
 /// An invitation to care together that a housemate who is a player has not answered yet.
@@ -441,15 +449,24 @@ std::vector<StandInPlayer*> PayersOf(CSession& session, const StandInLoveHouse& 
     return payers;
 }
 
+/// The residents who are players and in the house: those who play a game of a care together.
+std::set<std::string> PlayersInside(CSession& session, const StandInLoveHouse& house) {
+    std::set<std::string> inside;
+    for (const StandInPlayer* player : PayersOf(session, house)) {
+        if (house.inside.contains(player->Name())) inside.insert(player->Name());
+    }
+    return inside;
+}
+
 /// Why the session's player and the housemate cannot care for that pot's plant together now, or 0: the plant must
-/// want the care, a housemate who is a player must be in the house, and for fertiliser each of them must have its
-/// price. The computer housemate is always at hand.
+/// want the care, the housemate must be in the house, and for fertiliser each of them who is a player must have its
+/// price. The computer housemate too is at hand only while she is in this house: not before she has come in, nor
+/// after she has gone out, nor while she is at home in another player's.
 int32_t JointRefusal(CSession& session, StandInLoveHouse& house, uint8_t pot, uint8_t care) {
     const PlantSlot* plant = LovePlant(house, pot);
     const std::optional<size_t> condition = ConditionOf(care);
     if (!plant || !condition) return CoCare::kBadPlant;
-    const std::string& mate = house.HousemateOf(PlayerOf(session).Name());
-    if (mate != StandInLoveHouse::kComputerHousemate && !house.inside.contains(mate)) return CoCare::kAway;
+    if (!house.inside.contains(house.HousemateOf(PlayerOf(session).Name()))) return CoCare::kAway;
     if (plant->stage >= kRipe || plant->conditions[*condition] == 0) return CoCare::kCaredFor;
     if (care == PlantCareCode::kFertilise) {
         for (const StandInPlayer* payer : PayersOf(session, house)) {
@@ -490,7 +507,7 @@ void BeginTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, uint
         }
         return FinishTogether(session, house, pot, care, PlantGrowth::kFertiliseShare);
     default:
-        session.Server().State<Gardens>().jointCares[house.id] = {pot, care};
+        session.Server().State<Gardens>().jointCares[house.id] = {pot, care, PlayersInside(session, house)};
         TellResidents(session,
                       PlantCoCareStart{.result = 0,
                                        .pot = pot,
@@ -499,22 +516,33 @@ void BeginTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, uint
     }
 }
 
-/// Either resident's game ends the care together for both: the first result that comes is the care's, and both hear
-/// of it, which closes both games; a result that comes after it, from the other's game, is too late and changes
-/// nothing.
+/// The result of a resident's game in the care together under way. A win gives the care, and both hear of it, which
+/// closes a game that the other still plays; a loss is the loser's alone while the other plays on. A result from one
+/// who plays no game of it (any more) is too late and changes nothing; one that names another pot than the care's is
+/// refused to its sender, and the care goes on.
 void JointGameResultFor(CSession& session, StandInLoveHouse& house, const PlantGameResult& result) {
-    const auto pending = session.Server().State<Gardens>().jointCares.extract(house.id);
-    if (!pending || pending.mapped().pot != result.pot || !LovePlant(house, result.pot)) return;
-    if (result.won == 0) return TellResidents(session, PlantCareFinished{-2});
-    FinishTogether(session, house, result.pot, pending.mapped().care, PlantGrowth::kGameShare);
+    auto& cares = session.Server().State<Gardens>().jointCares;
+    const auto pending = cares.find(house.id);
+    const std::string& name = PlayerOf(session).Name();
+    if (pending == cares.end() || !pending->second.playing.contains(name)) return;
+    if (pending->second.pot != result.pot || !LovePlant(house, result.pot))
+        return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    if (result.won != 0) {
+        const uint8_t care = pending->second.care;
+        cares.erase(pending);
+        return FinishTogether(session, house, result.pot, care, PlantGrowth::kGameShare);
+    }
+    pending->second.playing.erase(name);
+    if (pending->second.playing.empty()) cares.erase(pending);
+    session.Send(PlantCareFinished{CareFinished::kFailed});
 }
 
 void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     StandInLoveHouse* house = LoveHouseOf(session);
     if (house && result.joint == 1) return JointGameResultFor(session, *house, result);
     PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
-    if (!plant) return session.Send(PlantCareFinished{-1});
-    if (result.won == 0) return session.Send(PlantCareFinished{-2});
+    if (!plant) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    if (result.won == 0) return session.Send(PlantCareFinished{CareFinished::kFailed});
     plant->conditions[ConditionOfGame(result.care)] = 0;
     const int32_t gain = GainOf(plant->kind, house->style, PlantGrowth::kGameShare);
     session.Send(PlantCareFinished{.result = 0,
@@ -608,8 +636,8 @@ void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
 void GameResultFor(CSession& session, const PlantGameResult& result) {
     if (result.house == PlantHouse::Love) return LoveGameResultFor(session, result);
     Garden& garden = OwnGarden(session);
-    if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{-1});
-    if (result.won == 0) return session.Send(PlantCareFinished{-2});
+    if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    if (result.won == 0) return session.Send(PlantCareFinished{CareFinished::kFailed});
     garden.plant.conditions[ConditionOfGame(result.care)] = 0;
     const int32_t gain = GainOf(garden.plant.kind, kOwnStyle, PlantGrowth::kGameShare);
     session.Send(PlantCareFinished{.result = 0,
