@@ -32,13 +32,16 @@ void CStateMgr::Shutdown() {
 }
 
 void CStateMgr::RequestState(StateId id) {
-    CUIPreloader::Get().OnStateRequested();
+    // A refused request leaves everything as it was: the screen goes on, and so do its windows and the preloading.
     if (id == StateId::Web && m_currentId == StateId::Login) {
         m_requestedId = id;
     } else if (MayEnter(id)) {
         if (HandOver().hallRedirect) HandOver().redirectedTarget = id;
         m_requestedId = HandOver().hallRedirect ? StateId::CommunityHall : id;
+    } else {
+        return;
     }
+    CUIPreloader::Get().OnStateRequested();
     CQelUIMgr::Get().ResetForScreenChange();
 }
 
