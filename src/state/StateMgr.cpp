@@ -6,6 +6,7 @@
 #include "data/security/SecurityPassword.h"
 #include "dialog/activity/ActiveDegreeDlg.h"
 #include "net/msg/Link.h"
+#include "platform/Clock.h"
 #include "platform/Memory.h"
 #include "state/State.h"
 #include "system/InstanceMgr.h"
@@ -32,13 +33,16 @@ void CStateMgr::Shutdown() {
 }
 
 void CStateMgr::RequestState(StateId id) {
-    CUIPreloader::Get().OnStateRequested();
+    // A refused request leaves everything as it was: the screen goes on, and so do its windows and the preloading.
     if (id == StateId::Web && m_currentId == StateId::Login) {
         m_requestedId = id;
     } else if (MayEnter(id)) {
         if (HandOver().hallRedirect) HandOver().redirectedTarget = id;
         m_requestedId = HandOver().hallRedirect ? StateId::CommunityHall : id;
+    } else {
+        return;
     }
+    CUIPreloader::Get().OnStateRequested();
     CQelUIMgr::Get().ResetForScreenChange();
 }
 
@@ -49,7 +53,7 @@ bool CStateMgr::MayEnter(StateId id) const {
 void CStateMgr::Update() {
     // Dialogs build and change layouts, which a screen's loader has to itself.
     if (!IsLoading()) {
-        m_onlineNotice.Update();
+        m_onlineNotice.Update(Clock::Now());
         for (CDlgHost* host : {&m_plainQuit, &m_activity, &m_modal}) host->Tick();
     }
     SendKeepAlive();
@@ -108,11 +112,11 @@ bool CStateMgr::TakesEscapeOver(const CDlgBase& dialog) const {
 
 void CStateMgr::OnLoggedIn() {
     m_nLoginTime = m_nKeepAliveStamp = LocalTime().Now();
-    m_onlineNotice.Restart();
+    m_nLastNoticeQuarters = 0;
 }
 
 void CStateMgr::OnOnlineMinutes(int32_t minutes) {
-    if (!HandOver().miniGame) m_onlineNotice.OnOnlineMinutes(minutes);
+    if (!HandOver().miniGame) m_onlineNotice.Offer(minutes, Clock::Now());
 }
 
 void CStateMgr::OnCloseRequest() {

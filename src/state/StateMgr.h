@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "2DControl/dialog/DlgHost.h"
-#include "state/OnlineTimeNotice.h"
+#include "dialog/common/OnlineTimeNotice.h"
 #include "system/Screens.h"
 
 class CStageScene;
@@ -82,7 +82,8 @@ private:
     uint32_t m_nLoginTime = 0;
     uint32_t m_nKeepAliveStamp = 0;  ///< 0 while nobody is logged in.
     bool m_bCloseRequested = false;
-    COnlineTimeNotice m_onlineNotice;
+    int32_t m_nLastNoticeQuarters = 0;  ///< Starts afresh at each login.
+    COnlineTimeNotice m_onlineNotice{m_nLastNoticeQuarters, FiveHourNotice::NewQuarter};
     std::shared_ptr<CStageScene> m_pSharedStage;
     CDlgHost m_plainQuit;
     CDlgHost m_activity;

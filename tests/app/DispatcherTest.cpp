@@ -3,7 +3,7 @@
 #include "2DControl/dialog/NoticeDlg.h"
 #include "data/player/FriendNameList.h"
 #include "data/room/RoomData.h"
-#include "dialog/play/PlayTimeNotice.h"
+#include "dialog/common/OnlineTimeNotice.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Link.h"
 #include "sound/SoundEffectMgr.h"
@@ -58,11 +58,12 @@ TEST(OnlineTime, NoticesComeHourlyThenHalfHourlyThenEveryQuarter) {
                                                       {20, "不健康"},   {21, "不健康"}};
     int last = 0;
     for (int quarters = 0; quarters <= 21; ++quarters) {
-        const std::string_view text = OnlineTimeText(quarters, last);
-        ASSERT_EQ(!text.empty(), expected.contains(quarters)) << quarters;
-        if (text.empty()) continue;
+        const std::optional<int> kind = OnlineTimeNoticeKind(quarters, last, FiveHourNotice::NewQuarter);
+        ASSERT_EQ(kind.has_value(), expected.contains(quarters)) << quarters;
+        if (!kind) continue;
+        const std::string_view text = OnlineTimeNoticeText(*kind);
         EXPECT_NE(text.find(expected.at(quarters)), text.npos) << quarters;
-        EXPECT_TRUE(OnlineTimeText(quarters, quarters).empty());
+        EXPECT_FALSE(OnlineTimeNoticeKind(quarters, quarters, FiveHourNotice::NewQuarter));
         last = quarters;
     }
 }
@@ -117,14 +118,14 @@ TEST_F(CDispatcherTest, AnOnlineTimeNoticeBehindAQuestionLeavesItsTextAndItsAnsw
 // The results' play-time notice has no button: one that waited behind a question goes with its minute, and does not
 // come to stay once the question is answered.
 TEST_F(CDispatcherTest, AResultsPlayTimeNoticeThatWaitedGoesWithItsMinute) {
-    IState& screen = StartOnBlankScreen();
+    StartOnBlankScreen();
     CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("愿意一起培育吗？");
-    CPlayTimeNotice notice;
+    COnlineTimeNotice notice = COnlineTimeNotice::ForResults();
     {
         const CQelUIMgr::ServerMessageScope fromServer;
-        notice.Offer(screen, 300);
+        notice.Offer(300, LocalTime().Now());
     }
-    for (uint32_t passed = 0; passed <= CPlayTimeNotice::kShownMs; passed += 1000) {
+    for (uint32_t passed = 0; passed <= COnlineTimeNotice::kShownMs; passed += 1000) {
         Client().Wait(1000);
         notice.Update(LocalTime().Now());
     }

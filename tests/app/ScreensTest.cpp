@@ -12,6 +12,7 @@
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
 #include "system/files/Pack.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -194,6 +195,26 @@ TEST_F(CScreensTest, ALostConnectionPutsThePlayTimeNoticeAway) {
     CQelUIMgr::Get().ShowPlayTimeNotice("您累计在线时间已满3小时");
     Play("expect-shown FangChenMi-OK\ndrop-link\nexpect-box 与服务器连接中断!\nexpect-hidden FangChenMi-OK");
     Play("click Dialog-Close\nwait-state 1\nexpect-no-box");
+}
+
+// A screen that asks to leave while the link is down stays as it was until the loss is answered: a replay recorded
+// to video keeps its panel, a dialog stays open.
+TEST_F(CScreensTest, ARefusedRequestLeavesTheScreenAsItWas) {
+    Client().LogIn("anna");
+    Enter(StateId::Room);
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    CUIPicMgr::Get().LoadPics("replay\\");
+    const CPackScope pack(kUiPack);
+    ui.LoadRecordLayout("replay\\recordavi.xml");
+    ui.LoadLayout(UiLayer::Dialog, "replay\\recordavi.xml");
+    Play("drop-link\n expect-box 与服务器连接中断!");
+
+    EXPECT_EQ(IdAfterRequesting(StateId::Lobby), StateId::Room);
+    EXPECT_EQ(CStateMgr::Get().GetRequestedId(), StateId::None);
+    EXPECT_TRUE(ui.HasContent(UiLayer::Record));
+    EXPECT_TRUE(ui.HasContent(UiLayer::Dialog));
+    Play("expect-box 与服务器连接中断!\n click Dialog-Close\n wait-state 1");
+    EXPECT_FALSE(ui.HasContent(UiLayer::Record));
 }
 
 TEST_F(CScreensTest, TheBackgroundFollowsTheScreenAndTheArea) {

@@ -13,6 +13,7 @@
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
+#include "drive/Controls.h"
 #include "platform/FileSystem.h"
 #include "state/StateMgr.h"
 #include "state/common/Screen.h"
@@ -114,6 +115,24 @@ protected:
 
     CGardenScreen* m_pScreen = nullptr;
 };
+
+// The plant menu stands beside the button whose click opens it. Opened otherwise, as the activity box's message may
+// open it while the player holds a button down with the pointer on it, it keeps the menus' fixed place.
+TEST_F(CHouseGardenTest, ThePlantMenuStandsBesideOnlyTheButtonThatOpenedIt) {
+    const Rect plant = ScreenRect(Client().Control("plant"));
+    Client().MoveMouse(plant.Center());
+    Client().Inject({.kind = InputKind::MouseDown, .x = plant.Center().x, .y = plant.Center().y});
+    Client().Step();
+    m_pScreen->panel.OpenPlantMenu();
+    EXPECT_EQ(Client().Control("Plant_Pop_Menu").GetPosition(), (Vec2{665, 30}));
+
+    // Let go on the button, whose click opens the menu anew.
+    Client().Inject({.kind = InputKind::MouseUp, .x = plant.Center().x, .y = plant.Center().y});
+    Client().Step();
+    const Rect menu = ScreenRect(Client().Control("Plant_Pop_Menu"));
+    EXPECT_EQ(menu.right, plant.left);
+    EXPECT_EQ(menu.top, std::min(plant.top, 600 - menu.Height()));
+}
 
 TEST_F(CHouseGardenTest, TheEntrysAnswerOnlyRefreshesThenAClickOpensByWhatGrows) {
     EXPECT_FALSE(IsOpen<CPlantDlg>());

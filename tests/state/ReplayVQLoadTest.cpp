@@ -11,6 +11,7 @@
 #include "support/ClientTest.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -119,6 +120,29 @@ TEST_F(CReplayVQLoadTest, AControllerThatCannotStartIsFatalAtTheWaitAfterTheLayo
     EXPECT_NE(CQelUIMgr::Get().FindControl("ReplayExit"), nullptr);
     EXPECT_GT(CCameraMgr::Get().GetListSize(CameraList::Stage), 0u);
     EXPECT_EQ(replay.Cast(), nullptr);
+}
+
+// The replay takes the pictures of the recorded mode, the arrows and the faces, and lets the faces go with the mode's
+// as it ends; the arrows stay, as the house screens that it returns to keep them.
+TEST_F(CReplayVQLoadTest, TheReplayHoldsTheModesPicturesTheArrowsAndTheFaces) {
+    constexpr const char* kArrow = "arrow\\arrow.an";
+    constexpr const char* kFace = "playingexp\\laugh.an";
+    CUIPicMgr& pictures = CUIPicMgr::Get();
+    pictures.UnloadPics("arrow\\");
+    pictures.UnloadPics("PlayingExp\\");
+    SaveGame(0, {1, 4});
+    CStateReplay_VQ& replay = Open();
+    for (int frame = 0; !replay.Cast(); ++frame) {
+        ASSERT_LT(frame, 100) << "the dancers never come";
+        Client().Step();
+    }
+    EXPECT_TRUE(pictures.HasPic(kArrow));
+    EXPECT_TRUE(pictures.HasPic(kFace));
+
+    Client().Click("ReplayExit");
+    Client().WaitState(StateId::CommunityHall);
+    EXPECT_TRUE(pictures.HasPic(kArrow));
+    EXPECT_FALSE(pictures.HasPic(kFace));
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
         {4, 0, 4},   {4, 4, std::nullopt},   {8, 4, 3},   {9, 8, std::nullopt}, {12, 11, 2}, {13, 12, std::nullopt},
         {14, 13, 1}, {15, 14, std::nullopt}, {20, 30, 0}, {2, 0, std::nullopt},
     };
-    for (const auto& [quarters, last, kind] : cases) EXPECT_EQ(PlayTimeNoticeKind(quarters, last), kind) << quarters;
+    for (const auto& [quarters, last, kind] : cases) {
+        EXPECT_EQ(OnlineTimeNoticeKind(quarters, last, FiveHourNotice::EveryOffer), kind) << quarters;
+    }
 }
 
 /// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.

@@ -27,9 +27,12 @@ public:
     void Close();
     /// The next click on one of its buttons leaves the menu open.
     void KeepOpenOnce() { m_bKeepOpen = true; }
+    /// The control whose click opened the menu last; null for a menu that opened otherwise, on a key, a message or a
+    /// timer.
+    const CCtlBase* GetOpener() const { return m_opener.Get(); }
     /// Whether the click that opened the menu last was on `control`. The pointer is likely to rest there, and the
     /// control's tip would stand over the menu.
-    bool WasOpenedBy(const CCtlBase& control) const { return m_opener.Get() == &control; }
+    bool WasOpenedBy(const CCtlBase& control) const { return GetOpener() == &control; }
 
 private:
     void BindButtons();

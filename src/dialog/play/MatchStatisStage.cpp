@@ -106,7 +106,7 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
         m_nExp = player.m_nExp;
         // The stage's result has put the time online and the exemption into the row's record.
         if (player.m_byOnlineUnlimited == 0) {
-            m_notice.Offer(*this, player.m_nOnlineMinutes);
+            m_notice.Offer(player.m_nOnlineMinutes, LocalTime().Now());
         }
     }
     if (line == 0) return;

@@ -6,7 +6,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/dialog/DlgBase.h"
-#include "dialog/play/PlayTimeNotice.h"
+#include "dialog/common/OnlineTimeNotice.h"
 
 class CPlayerInfo;
 
@@ -76,7 +76,7 @@ private:
     int m_nRevealIndex = 0, m_nRevealCount = 0;
     uint32_t m_nRevealStamp = 0;
 
-    CPlayTimeNotice m_notice;
+    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults();
 
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     CtlHandle<Ctl2D::CCtlNumLabel> m_exp;

@@ -138,7 +138,7 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         CSoundEffectMgr::Get().PlaySE(kAwardSound);
         ShowMsgBox(MessageKind::TreasureAward).SetGotoHint(kAwardItems[row.award - 1]);
     }
-    if (row.timeExempt == 0) m_notice.Offer(*this, row.onlineMinutes);
+    if (row.timeExempt == 0) m_notice.Offer(row.onlineMinutes, LocalTime().Now());
     if (row.lottery != 0) {
         m_lottery = row.lottery;
         ShowCtrl("win_lingqu");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "2DControl/dialog/DlgBase.h"
-#include "dialog/play/PlayTimeNotice.h"
+#include "dialog/common/OnlineTimeNotice.h"
 #include "dialog/play/VQGiftGiving.h"
 #include "net/msg/KeySeq.h"
 #include "system/Screens.h"
@@ -73,7 +73,7 @@ private:
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;
     std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
-    CPlayTimeNotice m_notice;
+    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults();
     CVQGiftGiving m_gifts;
     std::optional<int32_t> m_lottery;  ///< While its numbers roll.
     uint32_t m_nLotteryStamp = 0;

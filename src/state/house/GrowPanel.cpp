@@ -38,13 +38,10 @@ std::string LogText(const GrowLogEntry& entry) {
     return entry.visitor + ": " + "来你的小屋给你的" + flower + "果树浇了水。";
 }
 
-/// The plant menu has no place of its own: it stands beside the toolbar button whose click opens it, which still holds
-/// the mouse with the pointer on it, and otherwise at the menus' fixed place.
+/// The plant menu has no place of its own: it stands beside the toolbar button whose click opens it, and otherwise at
+/// the menus' fixed place.
 void ShowBesideItsButton(CCtlPopMenu& menu) {
-    const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
-    const Point mouse = CInputMgrDInput::Get().GetMousePos();
-    const Vec2 pointer{static_cast<float>(mouse.x), static_cast<float>(mouse.y)};
-    if (holder && dynamic_cast<const CCtlButton*>(holder) && holder->HitTest(pointer)) return menu.MoveBeside(*holder);
+    if (const auto* button = dynamic_cast<const CCtlButton*>(menu.GetOpener())) return menu.MoveBeside(*button);
     menu.ResetPosition();
 }
 

@@ -38,7 +38,6 @@ constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
 constexpr uint32_t kFirstLoadingPicture = 2, kLoadingPictureCount = 16;
 /// Where the pictures of the results dialog and of the chat menus are.
 constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
-constexpr std::string_view kExpressionPictures = "PlayingExp\\";
 
 constexpr int32_t kStartLife = 1000;
 constexpr int kStageCameraSet = 75;
@@ -86,6 +85,10 @@ void CPlayScreen::LoadPlayLayout(std::string_view layout) {
     pictures.LoadPics(kResultPictures);
     pictures.LoadPics(kChatPictures);
     pictures.LoadPics(kExpressionPictures);
+    LoadHudLayout(layout);
+}
+
+void CPlayScreen::LoadHudLayout(std::string_view layout) {
     LoadLayout(layout);
     BindHud();
 }

@@ -89,8 +89,14 @@ protected:
 
     // Loading, on the loader thread.
 
-    /// Loads the screen's layout and binds the heads-up display. A layout may leave out the standings.
+    /// The faces that stand over the dancers.
+    static constexpr std::string_view kExpressionPictures = "PlayingExp\\";
+
+    /// Loads the pictures of the layout's folder, the results, the chat menus and the faces, then LoadHudLayout.
     void LoadPlayLayout(std::string_view layout);
+    /// Loads the screen's layout and binds the heads-up display; its pictures are loaded already. A layout may leave
+    /// out the standings.
+    void LoadHudLayout(std::string_view layout);
     /// A board for the room's song of a game, its music and its dance table. Gives the reason if the chart cannot be
     /// played, rather than failing the client.
     std::optional<std::string> LoadGameSong(const GameSong& song);

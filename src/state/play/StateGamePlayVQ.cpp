@@ -128,9 +128,13 @@ void CStateGamePlay_VQ::StartController(uint32_t seed) {
     if (!FindVQSong(m_nSongId)) throw CQelException(Format("没有找到歌曲 %d", m_nSongId));
 }
 
-std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {
+std::string CStateGamePlay_VQ::VariantFolder() const {
     const std::string layout = VQLayoutOf(m_nVariant);
-    std::vector<std::string> folders = {layout.substr(0, layout.rfind('\\') + 1), std::string(kChatFolder),
+    return layout.substr(0, layout.rfind('\\') + 1);
+}
+
+std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {
+    std::vector<std::string> folders = {VariantFolder(), std::string(kChatFolder),
                                         std::string(VQResultFolderOf(m_nVariant))};
     if (VQFestivalOf(CClientConfig::Get().Session().eventKind) != VQFestivalKind::None)
         folders.emplace_back(kFestivalFolder);

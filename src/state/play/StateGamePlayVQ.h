@@ -60,8 +60,11 @@ protected:
     static constexpr uint8_t kDancerOnly = 0, kPetOnly = 1, kDancerAndPet = 2;
 
     void Load2DInterface() override;
-    /// The picture folders of the game: the variant's, the chat's, the results' and, in a festival, the festival's.
-    std::vector<std::string> ModePictureFolders() const;
+    /// The picture folders that the screen lets go as it leaves. The game's: the variant's, the chat's, the results'
+    /// and, in a festival, the festival's.
+    virtual std::vector<std::string> ModePictureFolders() const;
+    /// The variant's own folder, which holds its layout.
+    std::string VariantFolder() const;
     void LoadModePictures() const;
     void UnloadModePictures() const;
     void Initialize() override;

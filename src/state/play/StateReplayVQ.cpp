@@ -15,6 +15,7 @@
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr uint8_t kRowsShown = 0, kSwitchA = 1, kSwitchB = 2, kFinishBanner = 3,
 /// The award motions, and the sounds that the own player's make.
 constexpr uint8_t kRandomMotion = 255;
 constexpr int kWinSound = 13, kLoseSound = 14;
+constexpr std::string_view kArrowPictures = "arrow\\";
 /// A bonus entry is told from a bar by these values in the bar's fields.
 constexpr float kBonusWeight = 255.0f;
 constexpr int32_t kBonusBar = 255;
@@ -112,7 +114,16 @@ bool CStateReplay_VQ::WaitLoading() {
 }
 
 void CStateReplay_VQ::LoadReplayLayout() {
-    LoadModeLayout();
+    CUIPicMgr& pictures = CUIPicMgr::Get();
+    pictures.LoadPics(VariantFolder());
+    // The recording player's marker. The folder stays loaded after the replay, as the house screens keep it.
+    pictures.LoadPics(kArrowPictures);
+    pictures.LoadPics(kExpressionPictures);
+    LoadHudLayout(VQLayoutOf(m_nVariant));
+}
+
+std::vector<std::string> CStateReplay_VQ::ModePictureFolders() const {
+    return {VariantFolder(), std::string(kExpressionPictures)};
 }
 
 void CStateReplay_VQ::CreateStage() {

@@ -42,6 +42,8 @@ private:
     bool WaitLoading();
     /// A file that cannot be played loads the layout of its mode all the same, for the notice that says why.
     void LoadReplayLayout();
+    /// A replay has no chat, no results and no festival: the variant's folder and the faces.
+    std::vector<std::string> ModePictureFolders() const override;
     /// The recorded scene and its cameras; on the loader.
     void CreateStage();
     /// The recorded players on the stage that the loader built, where they stood at the start; on the main thread.
