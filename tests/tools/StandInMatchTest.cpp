@@ -60,6 +60,19 @@ protected:
         }
     }
 
+    /// `player` is knocked out of the match.
+    static void KnockOut(RoomPlayer& player) { player.link->Send(StepReport{.life = StepReport::kOutLife}); }
+    /// The match begins for both: each asks for its first song.
+    void BeginTheMatchsSongs() {
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            player->link->Send(RoundSongReq{0});
+            Until([player] { return !player->Take<RoundSongAck>().empty(); });
+        }
+    }
+    static bool HeardPutOut(const RoomPlayer& player) {
+        return std::ranges::any_of(player.heard, [](const CMsg& msg) { return msg.Id() == PutOutNotice::kId; });
+    }
+
     /// The ids that `player` has heard since the last call, in their order.
     static std::vector<MsgId> HeardIds(RoomPlayer& player) {
         std::vector<MsgId> ids;
@@ -69,14 +82,18 @@ protected:
     }
 };
 
-// Nobody leaves a match room of his own accord: each player back from its match is shown the room once more and then
-// put out of it, and the room closes with its last player. In the lobby the next period seats them again.
+// Nobody leaves a match room of his own accord: each player back from its finished match is shown the room once more
+// and then put out of it, and the room closes with its last player. In the lobby the next period seats them again.
 TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNextPeriodSeatsHimAgain) {
     CStandInRooms& rooms = m_server.State<CStandInRooms>();
     const StandInPlayer& first = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
     const StandInPlayer& second = m_server.State<CPlayerDirectory>().OfAccount(m_second.account);
     const uint8_t number = BeginMatch();
     ASSERT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+    BeginTheMatchsSongs();
+    KnockOut(m_first);
+    KnockOut(m_second);
+    Until([this] { return !m_second.Take<GameResultsNotice>().empty(); });
     Settle();
     m_first.heard.clear();
     m_second.heard.clear();
@@ -103,6 +120,29 @@ TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNex
     BeginMatch();
     EXPECT_NE(rooms.RoomOf(first), nullptr);
     EXPECT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+}
+
+// Only the match's end sends its players back: one who is back in the room while it goes on waits there for its end,
+// however long, and goes back to the lobby a while after it.
+TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
+    BeginMatch();
+    BeginTheMatchsSongs();
+    KnockOut(m_first);
+    m_first.link->Send(RoomRefreshReq{});
+    Until([this] { return !m_first.Take<RoomRefreshAck>().empty(); });
+    m_first.heard.clear();
+    for (int wait = 0; wait < 100; ++wait) {
+        Exchange();
+        Clock::Advance(100);
+    }
+    EXPECT_FALSE(HeardPutOut(m_first)) << "put out while his match goes on";
+    const StandInPlayer& first = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
+    ASSERT_NE(m_server.State<CStandInRooms>().RoomOf(first), nullptr);
+
+    KnockOut(m_second);
+    Until([this] { return !m_second.Take<GameResultsNotice>().empty(); });
+    UntilAdvancing([this] { return HeardPutOut(m_first); });
+    EXPECT_EQ(m_server.State<CStandInRooms>().RoomOf(first), nullptr);
 }
 
 // Only a plain match's room holds one match: the game rooms keep those who come back to them.
