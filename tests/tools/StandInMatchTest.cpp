@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "StandInRoomPair.h"
 #include "net/msg/Channel.h"
@@ -143,6 +144,65 @@ TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
     Until([this] { return !m_second.Take<GameResultsNotice>().empty(); });
     UntilAdvancing([this] { return HeardPutOut(m_first); });
     EXPECT_EQ(m_server.State<CStandInRooms>().RoomOf(first), nullptr);
+}
+
+// A match against nobody would be won with nothing pressed. A player alone in the match's period meets a computer
+// dancer instead, who dances every step with him and is scored for it, so that one who presses nothing loses; the
+// dancer goes with the player, and the room closes.
+TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPressesNothing) {
+    m_second.link->Send(LeaveChannelReq{});
+    Settle();
+    m_first.link->Send(MatchTimeReq{});
+    std::vector<MatchTimeAck> period;
+    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+    Clock::Advance(period[0].endTime - Clock::Now());
+    std::vector<IntoRoomAck> entered;
+    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    m_first.slot = entered[0].settings.ownPlace;
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInPlayer& own = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
+    StandInRoom* room = rooms.RoomOf(own);
+    ASSERT_NE(room, nullptr);
+    const uint8_t number = room->settings.roomNumber;
+    std::vector<const StandInPlayer*> seated;
+    std::ranges::copy_if(std::span(room->places).first(kSeatCount), std::back_inserter(seated), std::identity{});
+    ASSERT_EQ(seated.size(), 2u);
+    const auto rival = std::ranges::find_if(seated, &StandInPlayer::IsComputer);
+    ASSERT_NE(rival, seated.end()) << "nobody to dance against";
+    const auto rivalPlace = static_cast<uint8_t>(room->PlaceOf(**rival));
+
+    m_first.link->Send(RoundSongReq{0});
+    m_first.link->Send(MatchReadyReq{});
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    // Every note missed.
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {0, 0, 0, 8}});
+    std::vector<StepProgressNotice> progress;
+    Until([&] {
+        std::ranges::copy_if(m_first.Take<StepProgressNotice>(), std::back_inserter(progress),
+                             [&](const StepProgressNotice& step) { return step.place == rivalPlace; });
+        return !progress.empty();
+    });
+    EXPECT_GT(progress[0].score, 0) << "the rival danced the step";
+
+    const int32_t wins = own.sheet.m_nWins, losses = own.sheet.m_nLosses;
+    for (size_t round = 0; round + 1 < kMatchRoundCount; ++round) {
+        m_first.link->Send(SongEndReq{});
+        Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
+    }
+    std::vector<GameResultsNotice> results;
+    UntilAdvancing([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].place, rivalPlace);
+    EXPECT_EQ(rows[1].place, m_first.slot);
+    EXPECT_EQ(rows[1].rank, 2);
+    EXPECT_EQ(own.sheet.m_nWins, wins);
+    EXPECT_EQ(own.sheet.m_nLosses, losses + 1);
+
+    m_first.link->Send(RoomRefreshReq{});
+    UntilAdvancing([this] { return !m_first.Take<PutOutNotice>().empty(); });
+    EXPECT_EQ(rooms.Find(number), nullptr) << "the rival kept the room open";
 }
 
 // Only a plain match's room holds one match: the game rooms keep those who come back to them.
