@@ -205,6 +205,28 @@ TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPress
     EXPECT_EQ(rooms.Find(number), nullptr) << "the rival kept the room open";
 }
 
+// While every computer dancer is in a room, a player alone in the period is seated nowhere: he stays in the lobby and
+// is told the next period.
+TEST_F(StandInMatchRoom, APlayerAloneWhileNoComputerDancerIsFreeWaitsForTheNextPeriod) {
+    m_second.link->Send(LeaveChannelReq{});
+    Settle();
+    CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInRoom& busy = *rooms.Open(FindOrAddOffline(players, "小雪", kFemale, 20), {.name = "练习"});
+    rooms.Seat(busy, FindOrAddOffline(players, "阿豪", kMale, 20), 1);
+    rooms.Seat(busy, FindOrAddOffline(players, "大卫", kMale, 20), 2);
+
+    m_first.link->Send(MatchTimeReq{});
+    std::vector<MatchTimeAck> period;
+    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+    Clock::Advance(period[0].endTime - Clock::Now());
+    std::vector<MatchTimeAck> next;
+    Until([&] { return !(next = m_first.Take<MatchTimeAck>()).empty(); });
+    EXPECT_GT(next[0].endTime, period[0].endTime);
+    EXPECT_TRUE(m_first.Take<IntoRoomAck>().empty());
+    EXPECT_EQ(rooms.RoomOf(players.OfAccount(m_first.account)), nullptr);
+}
+
 // Only a plain match's room holds one match: the game rooms keep those who come back to them.
 TEST_F(StandInMatch, AGameRoomKeepsWhoeverComesBackFromItsGame) {
     m_first.link->Send(RoomRefreshReq{});
