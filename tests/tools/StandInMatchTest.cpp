@@ -61,6 +61,17 @@ protected:
         }
     }
 
+    /// The second player leaves the channel, and the first lets the lobby's period run out alone: when it ended.
+    uint32_t LetThePeriodEndAlone() {
+        m_second.link->Send(LeaveChannelReq{});
+        Settle();
+        m_first.link->Send(MatchTimeReq{});
+        std::vector<MatchTimeAck> period;
+        Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+        Clock::Advance(period[0].endTime - Clock::Now());
+        return period[0].endTime;
+    }
+
     /// `player` is knocked out of the match.
     static void KnockOut(RoomPlayer& player) { player.link->Send(StepReport{.life = StepReport::kOutLife}); }
     /// The match begins for both: each asks for its first song.
@@ -150,12 +161,7 @@ TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
 // dancer instead, who dances every step with him and is scored for it, so that one who presses nothing loses; the
 // dancer goes with the player, and the room closes.
 TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPressesNothing) {
-    m_second.link->Send(LeaveChannelReq{});
-    Settle();
-    m_first.link->Send(MatchTimeReq{});
-    std::vector<MatchTimeAck> period;
-    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
-    Clock::Advance(period[0].endTime - Clock::Now());
+    LetThePeriodEndAlone();
     std::vector<IntoRoomAck> entered;
     Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
     m_first.slot = entered[0].settings.ownPlace;
@@ -208,21 +214,16 @@ TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPress
 // While every computer dancer is in a room, a player alone in the period is seated nowhere: he stays in the lobby and
 // is told the next period.
 TEST_F(StandInMatchRoom, APlayerAloneWhileNoComputerDancerIsFreeWaitsForTheNextPeriod) {
-    m_second.link->Send(LeaveChannelReq{});
-    Settle();
     CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
     CStandInRooms& rooms = m_server.State<CStandInRooms>();
     StandInRoom& busy = *rooms.Open(FindOrAddOffline(players, "小雪", kFemale, 20), {.name = "练习"});
     rooms.Seat(busy, FindOrAddOffline(players, "阿豪", kMale, 20), 1);
     rooms.Seat(busy, FindOrAddOffline(players, "大卫", kMale, 20), 2);
 
-    m_first.link->Send(MatchTimeReq{});
-    std::vector<MatchTimeAck> period;
-    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
-    Clock::Advance(period[0].endTime - Clock::Now());
+    const uint32_t ended = LetThePeriodEndAlone();
     std::vector<MatchTimeAck> next;
     Until([&] { return !(next = m_first.Take<MatchTimeAck>()).empty(); });
-    EXPECT_GT(next[0].endTime, period[0].endTime);
+    EXPECT_GT(next[0].endTime, ended);
     EXPECT_TRUE(m_first.Take<IntoRoomAck>().empty());
     EXPECT_EQ(rooms.RoomOf(players.OfAccount(m_first.account)), nullptr);
 }
