@@ -27,6 +27,8 @@
 #include "note/play/ScrollSpeed.h"
 #include "platform/FileSystem.h"
 #include "scene/actor/SceneActor.h"
+#include "sound/PlaySE.h"
+#include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
 #include "standin/Rooms.h"
@@ -415,17 +417,35 @@ TEST_P(MatchRoomDoors, OpenAsTheRoomComesInAndCloseOnTheWayOut) {
 INSTANTIATE_TEST_SUITE_P(GrantedOrSentOut, MatchRoomDoors, testing::Bool());
 
 // Put out of the room before it has come in, as a player is whom the server sends back from the match's end: the room
-// leaves for the lobby as it comes in, and its doors, which then never open, do not hold the way out.
-TEST_F(MatchRooms, PutOutBeforeTheRoomCameInItGoesBackToTheLobby) {
-    EnterMatchRoom(StateId::MatchRoom, {1}, [this] {
+// leaves for the lobby as it comes in, builds nothing of itself meanwhile and leaves in silence, and its doors, which
+// then never open, do not hold the way out. Both rooms with doors do so.
+class PutOutBeforeTheRoomCameIn : public MatchRooms,
+                                  public testing::WithParamInterface<std::pair<StateId, IntoRoomReq>> {};
+
+TEST_P(PutOutBeforeTheRoomCameIn, ItGoesBackToTheLobbyWithNothingOfTheRoomShown) {
+    const auto& [screen, request] = GetParam();
+    EnterMatchRoom(screen, request, [this] {
         Client().Push(PutOutNotice{});
         Client().Expect("the own place given up", [] {
             const CRoomData& room = CRoomData::Get();
             return room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed;
         });
+        // The lobby's own way into the room sounds too.
+        StopSE(StopScope::All);
     });
+    for (int frame = 0; frame < 20 && IScreens::Get().GetCurrentId() == screen; ++frame) {
+        for (const char* control : {"leaveroom", "AvatarName0"})
+            ASSERT_EQ(CQelUIMgr::Get().FindControl(control), nullptr) << control << " on frame " << frame;
+        ASSERT_EQ(CQelUIMgr::Get().FindEffect("tranwin12"), nullptr) << "frame " << frame;
+        ASSERT_FALSE(CSoundEffectMgr::Get().IsEffectPlaying(Se::kInterfaceOut)) << "frame " << frame;
+        Client().Step();
+    }
     Client().WaitState(StateId::MatchLobby);
 }
+
+INSTANTIATE_TEST_SUITE_P(DoorRooms, PutOutBeforeTheRoomCameIn,
+                         testing::Values(std::pair{StateId::MatchRoom, IntoRoomReq{1}},
+                                         std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}));
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});

@@ -547,6 +547,6 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;
     if (way.open) way.open();
-    // A song is played to its end in about a minute of the stepped clock.
-    return !way.awaited || client.WaitUntil([&] { return client.IsShown(way.awaited); }, 200000);
+    // A song is played to its end in about a minute of the stepped clock, a match's five songs in about six.
+    return !way.awaited || client.WaitUntil([&] { return client.IsShown(way.awaited); }, kFiveSongMatchMs);
 }

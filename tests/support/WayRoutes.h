@@ -12,6 +12,9 @@
 /// The first key-sequence mode in the song dialog's list of modes.
 inline constexpr int kKeySequenceRow = 10;
 inline constexpr uint32_t kMatchMs = 70'000;
+/// A plain match lasts its five songs: even a player who is alone in it dances against a computer dancer. What a way
+/// awaits may take as long.
+inline constexpr uint32_t kFiveSongMatchMs = 360'000;
 /// The hall's dance place, which opens its room list once the opening flight has landed and the halos have come on.
 inline constexpr Point kDancePlace = {440, 300};
 inline constexpr const char* kLanded = "guangyun0";

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "StandInRoomPair.h"
 #include "net/msg/Channel.h"
@@ -60,6 +61,30 @@ protected:
         }
     }
 
+    /// The second player leaves the channel, and the first lets the lobby's period run out alone: when it ended.
+    uint32_t LetThePeriodEndAlone() {
+        m_second.link->Send(LeaveChannelReq{});
+        Settle();
+        m_first.link->Send(MatchTimeReq{});
+        std::vector<MatchTimeAck> period;
+        Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+        Clock::Advance(period[0].endTime - Clock::Now());
+        return period[0].endTime;
+    }
+
+    /// `player` is knocked out of the match.
+    static void KnockOut(RoomPlayer& player) { player.link->Send(StepReport{.life = StepReport::kOutLife}); }
+    /// The match begins for both: each asks for its first song.
+    void BeginTheMatchsSongs() {
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            player->link->Send(RoundSongReq{0});
+            Until([player] { return !player->Take<RoundSongAck>().empty(); });
+        }
+    }
+    static bool HeardPutOut(const RoomPlayer& player) {
+        return std::ranges::any_of(player.heard, [](const CMsg& msg) { return msg.Id() == PutOutNotice::kId; });
+    }
+
     /// The ids that `player` has heard since the last call, in their order.
     static std::vector<MsgId> HeardIds(RoomPlayer& player) {
         std::vector<MsgId> ids;
@@ -69,14 +94,18 @@ protected:
     }
 };
 
-// Nobody leaves a match room of his own accord: each player back from its match is shown the room once more and then
-// put out of it, and the room closes with its last player. In the lobby the next period seats them again.
+// Nobody leaves a match room of his own accord: each player back from its finished match is shown the room once more
+// and then put out of it, and the room closes with its last player. In the lobby the next period seats them again.
 TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNextPeriodSeatsHimAgain) {
     CStandInRooms& rooms = m_server.State<CStandInRooms>();
     const StandInPlayer& first = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
     const StandInPlayer& second = m_server.State<CPlayerDirectory>().OfAccount(m_second.account);
     const uint8_t number = BeginMatch();
     ASSERT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+    BeginTheMatchsSongs();
+    KnockOut(m_first);
+    KnockOut(m_second);
+    Until([this] { return !m_second.Take<GameResultsNotice>().empty(); });
     Settle();
     m_first.heard.clear();
     m_second.heard.clear();
@@ -103,6 +132,100 @@ TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNex
     BeginMatch();
     EXPECT_NE(rooms.RoomOf(first), nullptr);
     EXPECT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
+}
+
+// Only the match's end sends its players back: one who is back in the room while it goes on waits there for its end,
+// however long, and goes back to the lobby a while after it.
+TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
+    BeginMatch();
+    BeginTheMatchsSongs();
+    KnockOut(m_first);
+    m_first.link->Send(RoomRefreshReq{});
+    Until([this] { return !m_first.Take<RoomRefreshAck>().empty(); });
+    m_first.heard.clear();
+    for (int wait = 0; wait < 100; ++wait) {
+        Exchange();
+        Clock::Advance(100);
+    }
+    EXPECT_FALSE(HeardPutOut(m_first)) << "put out while his match goes on";
+    const StandInPlayer& first = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
+    ASSERT_NE(m_server.State<CStandInRooms>().RoomOf(first), nullptr);
+
+    KnockOut(m_second);
+    Until([this] { return !m_second.Take<GameResultsNotice>().empty(); });
+    UntilAdvancing([this] { return HeardPutOut(m_first); });
+    EXPECT_EQ(m_server.State<CStandInRooms>().RoomOf(first), nullptr);
+}
+
+// A match against nobody would be won with nothing pressed. A player alone in the match's period meets a computer
+// dancer instead, who dances every step with him and is scored for it, so that one who presses nothing loses; the
+// dancer goes with the player, and the room closes.
+TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPressesNothing) {
+    LetThePeriodEndAlone();
+    std::vector<IntoRoomAck> entered;
+    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    m_first.slot = entered[0].settings.ownPlace;
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInPlayer& own = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);
+    StandInRoom* room = rooms.RoomOf(own);
+    ASSERT_NE(room, nullptr);
+    const uint8_t number = room->settings.roomNumber;
+    std::vector<const StandInPlayer*> seated;
+    std::ranges::copy_if(std::span(room->places).first(kSeatCount), std::back_inserter(seated), std::identity{});
+    ASSERT_EQ(seated.size(), 2u);
+    const auto rival = std::ranges::find_if(seated, &StandInPlayer::IsComputer);
+    ASSERT_NE(rival, seated.end()) << "nobody to dance against";
+    const auto rivalPlace = static_cast<uint8_t>(room->PlaceOf(**rival));
+
+    m_first.link->Send(RoundSongReq{0});
+    m_first.link->Send(MatchReadyReq{});
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    // Every note missed.
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {0, 0, 0, 8}});
+    std::vector<StepProgressNotice> progress;
+    Until([&] {
+        std::ranges::copy_if(m_first.Take<StepProgressNotice>(), std::back_inserter(progress),
+                             [&](const StepProgressNotice& step) { return step.place == rivalPlace; });
+        return !progress.empty();
+    });
+    EXPECT_GT(progress[0].score, 0) << "the rival danced the step";
+
+    const int32_t wins = own.sheet.m_nWins, losses = own.sheet.m_nLosses;
+    for (size_t round = 0; round + 1 < kMatchRoundCount; ++round) {
+        m_first.link->Send(SongEndReq{});
+        Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
+    }
+    std::vector<GameResultsNotice> results;
+    UntilAdvancing([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].place, rivalPlace);
+    EXPECT_EQ(rows[1].place, m_first.slot);
+    EXPECT_EQ(rows[1].rank, 2);
+    EXPECT_EQ(own.sheet.m_nWins, wins);
+    EXPECT_EQ(own.sheet.m_nLosses, losses + 1);
+
+    m_first.link->Send(RoomRefreshReq{});
+    UntilAdvancing([this] { return !m_first.Take<PutOutNotice>().empty(); });
+    EXPECT_EQ(rooms.Find(number), nullptr) << "the rival kept the room open";
+}
+
+// While every computer dancer is in a room, a player alone in the period is seated nowhere: he stays in the lobby and
+// is told the next period.
+TEST_F(StandInMatchRoom, APlayerAloneWhileNoComputerDancerIsFreeWaitsForTheNextPeriod) {
+    CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInRoom& busy = *rooms.Open(FindOrAddOffline(players, "小雪", kFemale, 20), {.name = "练习"});
+    rooms.Seat(busy, FindOrAddOffline(players, "阿豪", kMale, 20), 1);
+    rooms.Seat(busy, FindOrAddOffline(players, "大卫", kMale, 20), 2);
+
+    const uint32_t ended = LetThePeriodEndAlone();
+    std::vector<MatchTimeAck> next;
+    Until([&] { return !(next = m_first.Take<MatchTimeAck>()).empty(); });
+    EXPECT_GT(next[0].endTime, ended);
+    EXPECT_TRUE(m_first.Take<IntoRoomAck>().empty());
+    EXPECT_EQ(rooms.RoomOf(players.OfAccount(m_first.account)), nullptr);
 }
 
 // Only a plain match's room holds one match: the game rooms keep those who come back to them.

@@ -17,6 +17,9 @@ struct StandInRoom {
     std::array<StandInPlayer*, kPlaceCount> places{};
     /// Its computer players sit there only for its people: it closes when the last of them leaves.
     bool closesWithItsPeople = false;
+    /// A plain match's room holds one match: set once its results have gone out, after which each player who danced it
+    /// is sent back to the match lobby.
+    bool matchOver = false;
 
     /// The key-sequence mode's game of two families, whose teams A and B are its sides.
     static constexpr uint8_t kFamilyGameKind = 9;

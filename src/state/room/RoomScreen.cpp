@@ -51,14 +51,17 @@ bool IsPlayState(StateId id) {
 void CRoomScreen::Load2DInterface() {
     for (const std::string_view folder : kRoomPictures) CUIPicMgr::Get().LoadPics(folder);
     if (m_variant.headMarks) CUIPicMgr::Get().LoadPics("PlantTip\\");
-    LoadLayout(m_variant.layout);
 }
 
 void CRoomScreen::Initialize() {
     CRoomData& room = CRoomData::Get();
     const bool backFromGame = IsPlayState(IScreens::Get().GetPreviousId());
     const bool removed = room.m_byOwnSlot != kNoPlace && room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed;
+    // A player who is no longer in the room sees none of it on the way back: its layout is loaded only once it is
+    // known to stay, so nothing of it shows during the fade and no door closes.
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
+    LoadLayout(m_variant.layout);
+    m_bBuilt = true;
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
     m_cast.m_isLeaving = [this] { return IsLeaving(); };
@@ -79,9 +82,10 @@ void CRoomScreen::Initialize() {
 }
 
 void CRoomScreen::MainStep() {
+    if (!m_bBuilt) return;
     if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
-    // A room that is left as it comes in (its player was put out meanwhile) has closed its doors already: opening them
-    // now would hold the closing one back for ever.
+    // A room that is left before its first frame (its player was put out meanwhile) has closed its doors already:
+    // opening them now would hold the closing one back for ever.
     if (m_variant.doors && !std::exchange(m_bOpened, true) && !IsLeaving()) {
         for (const std::string_view door : kDoorsOpening) FindEffect(door).Restart();
     }
@@ -204,7 +208,8 @@ void CRoomScreen::LeaveForHall() {
 void CRoomScreen::LeaveToLobby(bool answered) {
     Departure departure{.fadeMs = kFadeMs};
     bool closing = false;
-    if (m_variant.doors) {
+    // A room that was never built has no doors to close.
+    if (m_variant.doors && m_bBuilt) {
         std::array<EffectRef<>, kDoorsClosing.size()> doors;
         std::ranges::transform(kDoorsClosing, doors.begin(),
                                [this](std::string_view door) { return FindEffect(door); });

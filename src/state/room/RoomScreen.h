@@ -118,6 +118,9 @@ protected:
     CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
     bool m_bOpened = false;    ///< The doors have been opened.
+    /// The room's layout is loaded and bound: not so for a player who was no longer in the room as it came in, whom
+    /// the room sends straight back.
+    bool m_bBuilt = false;
 
 private:
     void BindShared();

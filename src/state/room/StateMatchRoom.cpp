@@ -224,6 +224,7 @@ std::optional<StartRule> CStateMatchRoom::RuleOfRoom() const {
 
 void CStateMatchRoom::MainStep() {
     CRoomScreen::MainStep();
+    if (!m_bBuilt) return;
     UpdateNoteDirection();
     if (m_bCountdown) UpdateCountdown();
 }

@@ -17,6 +17,11 @@ constexpr int32_t kGrade = 3;
 /// The angel's love that the player card shows, out of 150.
 constexpr int32_t kAngelLove = 88;
 
+/// The computer dancers who meet a player who is alone in a plain match; each dances in one room at a time. The first
+/// is a woman, the others men.
+constexpr std::string_view kRivalNames[] = {"小雪", "阿豪", "大卫"};
+constexpr uint16_t kRivalLevel = 20;
+
 /// By channel: when its match begins, for those who have asked.
 struct MatchPeriods {
     std::map<std::pair<uint16_t, uint16_t>, uint32_t> endTimes;
@@ -35,27 +40,52 @@ StandInRoom* OpenStageRoom(CStandIn& server, const CreateRoomReq& request) {
     return room;
 }
 
+/// A computer dancer for a plain match who sits in no room, or null while every one of them does.
+StandInPlayer* FreeRival(CStandIn& server) {
+    CPlayerDirectory& players = server.State<CPlayerDirectory>();
+    for (size_t i = 0; i < std::size(kRivalNames); ++i) {
+        StandInPlayer& rival = FindOrAddOffline(players, kRivalNames[i], i == 0 ? kFemale : kMale, kRivalLevel);
+        // A player who signed up under a rival's name keeps his own record and place.
+        if (rival.neverOnline && !server.State<CStandInRooms>().RoomOf(rival)) return &rival;
+    }
+    return nullptr;
+}
+
+uint32_t MatchEndTime(CSession& session);
+
 /// Everyone of the channel who is in no room goes into one room, the first of them as its master. A stage match's room
-/// has its mascot for master, and seats the players from the second seat.
+/// has its mascot for master, and seats the players from the second seat. A plain match against nobody would be won
+/// with nothing danced, so a player who would be alone in it meets a computer dancer, who dances every step as the
+/// computer players do and is scored for it; while none is free, that player waits for the next period.
 void BeginMatch(CStandIn& server, ChannelSeat channel) {
     server.State<MatchPeriods>().endTimes.erase({channel.areaId, channel.serverIndex});
     CStandInRooms& rooms = server.State<CStandInRooms>();
     const CreateRoomReq request{.name = "比赛舞台"};
     const bool stage = channel.areaId == Area::kStageMatch;
     StandInRoom* room = nullptr;
+    std::vector<CSession*> seated;
     for (const auto& session : server.Sessions()) {
         if (session->Account().empty() || session->State<ChannelSeat>() != channel) continue;
         StandInPlayer& player = PlayerOf(*session);
         if (rooms.RoomOf(player)) continue;
         if (room && !room->FreeSeat()) break;
         if (!room && !(room = stage ? OpenStageRoom(server, request) : rooms.Open(player, request))) return;
-        uint8_t place = room->PlaceOf(player);
-        if (place == kNoPlace) {
-            place = *room->FreeSeat();
-            rooms.Seat(*room, player, place);
-        }
-        session->Send(room->Entry(place));
+        if (room->PlaceOf(player) == kNoPlace) rooms.Seat(*room, player, *room->FreeSeat());
+        seated.push_back(session.get());
     }
+    if (channel.areaId == Area::kMatch && seated.size() == 1) {
+        CSession& alone = *seated.front();
+        StandInPlayer* rival = FreeRival(server);
+        if (!rival) {
+            rooms.Unseat(PlayerOf(alone));
+            alone.Send(MatchTimeAck{MatchEndTime(alone)});
+            return;
+        }
+        rooms.Seat(*room, *rival, *room->FreeSeat());
+        // The rival goes with the player.
+        room->closesWithItsPeople = true;
+    }
+    for (CSession* session : seated) session->Send(room->Entry(room->PlaceOf(PlayerOf(*session))));
 }
 
 /// When the session's channel begins its next match; the first to ask starts the period.

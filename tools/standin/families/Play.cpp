@@ -152,6 +152,26 @@ void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, 
     }
 }
 
+/// How long a match room still stands for a player back from its match before he is sent back to the lobby.
+constexpr uint32_t kMatchRoomShownMs = 4000;
+
+/// A plain match's channel, not a stage match's or a partner match's.
+bool IsInMatchArea(CSession& session) {
+    const ChannelSeat& seat = session.State<ChannelSeat>();
+    return seat.entered && seat.areaId == Area::kMatch;
+}
+
+/// A player back in the room from its finished match sees it a while and then goes back to the match lobby, whose
+/// next period fills the rooms again.
+void PutOutLater(CStandIn& server, CSession& session) {
+    server.After(kMatchRoomShownMs, session.Lifetime(), [&server, &session] {
+        const Seat still = SeatOf(session);
+        if (!still.room || !still.room->matchOver || !IsInMatchArea(session)) return;
+        session.Send(PutOutNotice{});
+        server.State<CStandInRooms>().Unseat(PlayerOf(session));
+    });
+}
+
 void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     std::vector<GameResultEntry> entries;
     SeatScores scores;
@@ -177,6 +197,15 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     }
     // Most kinds of room show the rows as they come: a team's members together, by placement and then by score.
     std::ranges::stable_sort(entries, {}, &GameResultEntry::rank);
+    if (game.match && !game.stage) {
+        room.matchOver = true;
+        // Whoever came back to the room before the end has waited there for it.
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            CSession* session = room.places[slot] ? room.places[slot]->session : nullptr;
+            if (session && game.gone.contains(slot) && IsInMatchArea(*session)) PutOutLater(server, *session);
+        }
+    }
+    // The game ends here: `game` is gone after this.
     const std::array<uint8_t, kSeatCount> levels = EndStandInGame(server, room, outcomes);
     for (GameResultEntry& entry : entries) entry.levelGain = levels[entry.place];
     const RoomMode kind = room.settings.roomKind;
@@ -285,15 +314,6 @@ void ServeMatchAddOns(CStandIn& server) {
                 .slot = slot, .firstMove = start.firstMove, .moveCount = start.moveCount, .level = start.level};
         });
     });
-}
-
-/// How long a match room still stands for a player back from its match before he is sent back to the lobby.
-constexpr uint32_t kMatchRoomShownMs = 4000;
-
-/// A plain match's channel, not a stage match's or a partner match's.
-bool IsInMatchArea(CSession& session) {
-    const ChannelSeat& seat = session.State<ChannelSeat>();
-    return seat.entered && seat.areaId == Area::kMatch;
 }
 
 /// The teams of the room's seated players; Free for those in none.
@@ -480,17 +500,10 @@ void ServePlay(CStandIn& server) {
             seat.room->status = RoomStatus::Waiting;
             server.State<CStandInRooms>().Announce(*seat.room);
         }
-        // A match room holds one match, and its players cannot leave it themselves: back from the match, each is shown
-        // the room once more and then sent back to the match lobby, whose next period fills the rooms again.
-        // The room stands a few seconds, so that a question the player was asked on his way back (the window closed
-        // on the results) is still there to be answered.
-        if (IsInMatchArea(session)) {
-            server.After(kMatchRoomShownMs, session.Lifetime(), [&server, &session] {
-                const Seat still = SeatOf(session);
-                if (!still.room || !IsInMatchArea(session)) return;
-                session.Send(PutOutNotice{});
-                server.State<CStandInRooms>().Unseat(PlayerOf(session));
-            });
-        }
+        // A match room holds one match, and its players cannot leave it themselves: back from the finished match,
+        // each is shown the room once more and then sent back. The room stands a few seconds, so that a question the
+        // player was asked on his way back (the window closed on the results) is still there to be answered. Whoever
+        // comes back while the match goes on waits in the room for its end.
+        if (IsInMatchArea(session) && seat.room->matchOver) PutOutLater(server, session);
     });
 }
