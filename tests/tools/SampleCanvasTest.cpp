@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/Gbk.h"
 #include "sample/theme/Canvas.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 /// A label of each kind of text, in both fonts, filled and encoded.
 Bytes Label(int i) {
     CCanvas canvas({96, 32});
-    const std::string texts[] = {"Ready " + std::to_string(i), "舞者" + std::to_string(i % 7), "★"};
+    const std::string texts[] = {"Ready " + std::to_string(i), Gbk::ToUtf8("舞者") + std::to_string(i % 7),
+                                 Gbk::ToUtf8("★")};
     const std::string& text = texts[i % 3];
     canvas.Text(text, canvas.Bounds(), 18 + i % 5).Fill(0xFFFFFFFF);
     return canvas.Encode("label.png");
@@ -32,6 +34,26 @@ TEST(SampleCanvas, TextDrawnOnManyThreadsAtOnceIsDrawnAsOnOne) {
 
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kLabels; ++i) ASSERT_EQ(drawn[t][i], alone[(i + t * 17) % kLabels]) << t << " " << i;
+}
+
+// The game's strings are GB18030, and cairo takes UTF-8: a symbol of the game's own, such as the mark of a reverse
+// note, is drawn once converted, and refused as it stands, where it left the picture silently without it.
+TEST(SampleCanvas, ASymbolIsDrawnFromUtf8AndAGameStringIsRefused) {
+    for (const char* symbol : {"↔", "★", "♪", "☺"}) {
+        CCanvas badge({40, 40});
+        badge.Text(Gbk::ToUtf8(symbol), badge.Bounds(), 30).Fill(0xFFFFFFFF);
+        cairo_surface_t* surface = cairo_get_target(badge.Cairo());
+        cairo_surface_flush(surface);
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int inked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) inked += pixels[y * stride + 4 * x + 3] > 128;  // alpha of ARGB32
+        EXPECT_GT(inked, 40) << Gbk::ToUtf8(symbol);
+
+        CCanvas raw({40, 40});
+        EXPECT_THROW(raw.Text(symbol, raw.Bounds(), 30), std::invalid_argument) << Gbk::ToUtf8(symbol);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/Format.h"
+#include "base/Gbk.h"
 #include "note/field/NotePictures.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
@@ -72,7 +73,7 @@ void AddItems(CInstallation& game) {
     for (size_t kind = 0; kind < std::size(symbols); ++kind) {
         CCanvas icon({50, 50});
         icon.Circle(25, 25, 20).Fill(kPink, kViolet).Stroke(kWhite, 2);
-        if (kind != 0) icon.Text(symbols[kind], icon.Bounds().Inset(10), 26).Fill(kWhite);
+        if (kind != 0) icon.Text(Gbk::ToUtf8(symbols[kind]), icon.Bounds().Inset(10), 26).Fill(kWhite);
         AddNotePicture(game, Format("Items\\Item%d.png", kind), icon);
     }
     // The tray of the three item slots, a socket under each place where an item is drawn.
@@ -97,7 +98,7 @@ CCanvas NoteArrow(const SkinPlan& plan, const LaneLook& lane, double shine, cons
         .Stroke(kNight, 7)
         .Stroke(kWhite, 4)
         .Fill(Lighter(lane.color, shine), lane.color);
-    if (badge) note.Circle(50, 46, 13).Fill(kNight).Stroke(kGold, 2).Text(badge, {40, 36, 20, 20}, 18).Fill(kGold);
+    if (badge) note.Circle(50, 46, 13).Fill(kNight).Stroke(kGold, 2).Text(Gbk::ToUtf8(badge), {40, 36, 20, 20}, 18).Fill(kGold);
     return note;
 }
 
