@@ -36,12 +36,14 @@ TEST(SampleCanvas, TextDrawnOnManyThreadsAtOnceIsDrawnAsOnOne) {
         for (int i = 0; i < kLabels; ++i) ASSERT_EQ(drawn[t][i], alone[(i + t * 17) % kLabels]) << t << " " << i;
 }
 
-// The game's strings are GB18030, and cairo takes UTF-8: a symbol of the game's own, such as the mark of a reverse
-// note, is drawn once converted, and refused as it stands, where it left the picture silently without it.
+// The game's strings are GB18030, and cairo takes UTF-8: a sign such as the mark of a reverse note is drawn from a
+// UTF-8 literal (most such signs are not in GBK, so no conversion of the game's string gives them), and a string of
+// the game's own is refused as it stands, where it left the picture silently without it.
 TEST(SampleCanvas, ASymbolIsDrawnFromUtf8AndAGameStringIsRefused) {
-    for (const char* symbol : {"↔", "★", "♪", "☺"}) {
+    const std::pair<const char8_t*, const char*> symbols[] = {{u8"↔", "↔"}, {u8"★", "★"}, {u8"♪", "♪"}, {u8"☺", "☺"}};
+    for (const auto& [utf8, symbol] : symbols) {
         CCanvas badge({40, 40});
-        badge.Text(Gbk::ToUtf8(symbol), badge.Bounds(), 30).Fill(0xFFFFFFFF);
+        badge.Text(utf8, badge.Bounds(), 30).Fill(0xFFFFFFFF);
         cairo_surface_t* surface = cairo_get_target(badge.Cairo());
         cairo_surface_flush(surface);
         const unsigned char* pixels = cairo_image_surface_get_data(surface);
@@ -49,10 +51,10 @@ TEST(SampleCanvas, ASymbolIsDrawnFromUtf8AndAGameStringIsRefused) {
         int inked = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) inked += pixels[y * stride + 4 * x + 3] > 128;  // alpha of ARGB32
-        EXPECT_GT(inked, 40) << Gbk::ToUtf8(symbol);
+        EXPECT_GT(inked, 40) << reinterpret_cast<const char*>(utf8);
 
         CCanvas raw({40, 40});
-        EXPECT_THROW(raw.Text(symbol, raw.Bounds(), 30), std::invalid_argument) << Gbk::ToUtf8(symbol);
+        EXPECT_THROW(raw.Text(symbol, raw.Bounds(), 30), std::invalid_argument) << reinterpret_cast<const char*>(utf8);
     }
 }
 
