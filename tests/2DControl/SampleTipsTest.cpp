@@ -624,3 +624,26 @@ TEST_F(SampleTipsTest, TheArrowsOfTheMallsScrollBarsLieClearOfItsButtons) {
 }
 
 }  // namespace
+
+// A seat of the game and match rooms shows the player's name beside the portrait and, for the room's master, the
+// crown. A label draws its text past its own width, so the name needs the room of a whole name of ten letters, or of
+// five Chinese characters, inside the seat and clear of the crown.
+TEST_F(SampleTipsTest, ASeatsNameStaysInsideTheSeatAndClearOfTheCrown) {
+    for (const char* layout : {"Room\\QelRoom.xml", "Room\\QelMatchRoom.xml"}) {
+        Load(layout);
+        for (int seat = 0; seat < 6; ++seat) {
+            CCtlLabel& name = Control<CCtlLabel>(Format("AvatarName%d", seat));
+            const Rect seatPlace = ScreenRectOf(Control(Format("AvatarCtl%d", seat + 1)));
+            const Rect crown = ScreenRectOf(Control(Format("master%d", seat)));
+            for (const char* nickname : {"playmodes1", "夜风吹过海"}) {
+                SCOPED_TRACE(Format("%s, seat %d, %s", layout, seat, nickname));
+                const Size size = CFontMgr::Get().MeasureText(name.GetFontHandle(), nickname, name.GetTextFlags());
+                const Rect label = ScreenRectOf(name);
+                const Rect text = Rect::FromSize(label.left, label.top, size.width, label.bottom - label.top);
+                EXPECT_LE(text.right, seatPlace.right);
+                EXPECT_TRUE(text.Intersect(crown).IsEmpty())
+                    << "the name ends at " << text.right << ", the crown begins at " << crown.left;
+            }
+        }
+    }
+}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "note/keyseq/VQBoardPainter.h"
 #include "support/RenderFixture.h"
 #include "support/SampleContent.h"
@@ -54,5 +56,31 @@ TEST_F(KeySequenceBoard, DrawsRowsLevelAndTimingBarFromTheSamplePictures) {
     for (int key = 0; key < 5; ++key) {
         const int x = 387 - 17 * 5 + 34 * key + 16;
         EXPECT_LT(CountPixels(PixelAt(260, 395), Rect::FromSize(x - 12, 373 + 4, 24, 24), 8), 24 * 24) << key;
+    }
+}
+
+TEST_F(KeySequenceBoard, LevelBannersEndBeforeTheTimingBar) {
+    // The free-style and finishing-move banners stand left of the timing bar, which begins at x 391; a banner that
+    // ran on would lie under the bar with its end hidden.
+    CVQBoard board(std::make_unique<CVQBoardPainter>());
+    Step(1000);
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+    } banners[] = {
+        {"free style", [&] { board.DrawLevel(true, 7, 1.0f, false, 1); }},
+        {"finishing move", [&] { board.DrawLevel(false, 7, 1.0f, true, 1); }},
+        {"free level's free style", [&] { board.DrawFreeLevel(7, 1.0f, false); }},
+        {"free level's finishing move", [&] { board.DrawFreeLevel(7, 1.0f, true); }},
+    };
+    for (const auto& banner : banners) {
+        BeginPass();
+        board.BeginDraw();
+        banner.draw();
+        board.EndDraw();
+        Capture();
+        const Rect drawn = BoundsOfAllBut(kBlack, Rect::FromSize(0, 330, 800, 40));
+        EXPECT_GT(drawn.right, 294) << banner.name;
+        EXPECT_LE(drawn.right, 391) << banner.name;
     }
 }

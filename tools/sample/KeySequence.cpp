@@ -119,8 +119,10 @@ void AddBoardPictures(CInstallation& game) {
     add("JudgeBar.dds", "bar:violet", {160, 14});
     add("JudgeLight.dds", "flare:white", {2 * (kBallOnBeat + kBallSize / 2 - kLightLeft), 8});
     add("JudgeBall.dds", "ring:gold", {kBallSize, kBallSize});
-    add("finish move.dds", "text:red", {160, 14}, "FINISH MOVE");
-    add("free_style.dds", "text:pink", {160, 14}, "FREE STYLE");
+    // The banners stand at x 294 in 1.2 times their size, so they end where the timing bar begins, at 391.
+    constexpr Size kBanner = {80, 14};
+    add("finish move.dds", "text:red", kBanner, "FINISH MOVE");
+    add("free_style.dds", "text:pink", kBanner, "FREE STYLE");
     add("Level.dds", "text", {48, 16}, "LV");
     for (int level = 1; level <= 11; ++level) add(Format("Level_%d.dds", level), "text", {24, 24}, Format("%d", level));
     add("PETROUND.png", "text:green", {80, 16}, "PET");

@@ -85,7 +85,7 @@ void AddNoteEffects(CInstallation& game) {
     set.SetWord(4, "smoke", CCanvas({220, 220}).Glow(110, 110, 110, 0xFFB9B4DC).Glow(110, 110, 100, kWhite), 5);
     set.Set(5, "clown", PaintFrames(15, {420, 200}, [](CCanvas& canvas, int frame) {
                 const Box face{240, 20.0 + 4 * std::abs(frame - 7), 140, 140};
-                canvas.Circle(face.MidX(), face.MidY(), 68).Fill(kGold, kOrange).Text("☺", face, 130).Fill(kNight);
+                canvas.Circle(face.MidX(), face.MidY(), 68).Fill(kGold, kOrange).Text(u8"☺", face, 130).Fill(kNight);
             }));
 
     const std::tuple<size_t, const char*, Color> words[] = {

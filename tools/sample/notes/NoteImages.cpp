@@ -68,7 +68,8 @@ void AddBoards(CInstallation& game) {
 }
 
 void AddItems(CInstallation& game) {
-    const char* const symbols[] = {"", "☁", "↻", "↔", "≈", "☼", "●", "∿", "▲", "▼", "⇅", "╱", "☺", "☺", "♦", "★"};
+    const char8_t* const symbols[] = {u8"",  u8"☁", u8"↻", u8"↔", u8"≈", u8"☼", u8"●", u8"∿",
+                                      u8"▲", u8"▼", u8"⇅", u8"╱", u8"☺", u8"☺", u8"♦", u8"★"};
     for (size_t kind = 0; kind < std::size(symbols); ++kind) {
         CCanvas icon({50, 50});
         icon.Circle(25, 25, 20).Fill(kPink, kViolet).Stroke(kWhite, 2);
@@ -90,7 +91,7 @@ struct SkinPlan {
     size_t body, head, tail;  ///< Where those groups begin.
 };
 
-CCanvas NoteArrow(const SkinPlan& plan, const LaneLook& lane, double shine, const char* badge = nullptr) {
+CCanvas NoteArrow(const SkinPlan& plan, const LaneLook& lane, double shine, const char8_t* badge = nullptr) {
     CCanvas note(kNoteSize);
     note.Glow(50, 46, plan.radius * 1.5, WithAlpha(lane.color, 110));
     Arrow(note, plan.radius, lane.angle)
@@ -119,14 +120,14 @@ void AddGems(CSparseList& notes) {
 
 void AddSkin(CInstallation& game, const SkinPlan& plan, const std::vector<std::string>& skinNames) {
     using namespace NotePicture;
-    const std::pair<int, const char*> roles[] = {
-        {kRandomMark, "?"},
-        {kItemBox, "★"},
-        {kItemNote, "♥"},
-        {kItemNote + kGroupSize, "♦"},
-        {kItemNote + 2 * kGroupSize, "♣"},
-        {kEventMark, "♪"},
-        {kChainNote, "↔"},
+    const std::pair<int, const char8_t*> roles[] = {
+        {kRandomMark, u8"?"},
+        {kItemBox, u8"★"},
+        {kItemNote, u8"♥"},
+        {kItemNote + kGroupSize, u8"♦"},
+        {kItemNote + 2 * kGroupSize, u8"♣"},
+        {kEventMark, u8"♪"},
+        {kChainNote, u8"↔"},
     };
     CSparseList idle(game, plan.name + "_key"), notes(game, plan.name + "_note"), pressed(game, plan.name + "_press");
     for (size_t index = 0; index < plan.lanes.size(); ++index) {
@@ -155,7 +156,7 @@ void AddSkin(CInstallation& game, const SkinPlan& plan, const std::vector<std::s
     // Markers of the lean board, by the way to the next panel.
     CSparseList markers(game, plan.name + "_lean");
     for (const auto& [code, angle] : {std::pair{0, 270}, {1, 270}, {3, 90}, {4, 90}, {5, 270}, {6, 90}})
-        markers.Set(kPhases * code, NoteArrow(plan, {kRed, static_cast<double>(angle)}, 0.5, "!"), kPhases);
+        markers.Set(kPhases * code, NoteArrow(plan, {kRed, static_cast<double>(angle)}, 0.5, u8"!"), kPhases);
 
     WriteSkin(game, skinNames, {&idle, &notes, &pressed, &markers});
 }

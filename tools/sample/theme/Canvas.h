@@ -39,6 +39,10 @@ public:
     CCanvas& Polygon(std::initializer_list<std::pair<double, double>> points);
     /// UTF-8 text of about `height` pixels, shrunk to fit the box. `align` runs from 0 (left) to 1 (right).
     CCanvas& Text(const std::string& text, const Box& box, double height, double align = 0.5);
+    /// A literal written as UTF-8, for a sign that the game's own character set lacks, such as "↔".
+    CCanvas& Text(std::u8string_view text, const Box& box, double height, double align = 0.5) {
+        return Text(std::string(text.begin(), text.end()), box, height, align);
+    }
 
     CCanvas& Fill(Color color);
     /// A gradient from the top of the path to its bottom.
