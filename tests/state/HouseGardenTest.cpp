@@ -538,8 +538,6 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
     EXPECT_EQ(house.m_aPlant[1].stage, 3);
 }
 
-// The box of a care together that waits behind the player's question goes with the care: it would ask to cancel a
-// care that has begun, or answer an invitation twice.
 // The housemate's invitation waits for a harvest, and no longer than the harvest is awaited: once it is given up the
 // player is told, and then asked.
 TEST_F(CLoveGardenTest, AnInvitationThatWaitsForAHarvestGivenUpIsAskedOnceThePlayerIsTold) {

@@ -643,6 +643,51 @@ TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
     EXPECT_EQ(play(m_girl, 4, 1), (std::vector{kNothing, kNothing})) << "a result after the care's end is too late";
 }
 
+// A want is cared for once. One who has lost his game together may cheer the plant up alone while the housemate
+// still plays: whichever game is won first meets the want, and the other's win is refused and grows nothing more.
+TEST_F(StandInSharedGarden, AWantIsMetOnceByTheFirstWonOfAGameAloneAndOneTogether) {
+    // A win of one resident's game: its 13049 to the sender, and the pot's growth once the server has dealt with it.
+    // What the other resident has heard of it meanwhile is put aside.
+    const auto win = [this](RoomPlayer& player, uint8_t pot, uint8_t joint) {
+        player.link->Send(PlantGameResult{.pot = pot, .joint = joint, .won = 1, .house = PlantHouse::Love});
+        std::vector<PlantCareFinished> finished;
+        Until([&] { return !(finished = player.Take<PlantCareFinished>()).empty(); });
+        std::vector<PlantInfoReply> info;
+        for (RoomPlayer* each : {&m_girl, &m_x}) {
+            each->link->Send(PlantInfoRequest{PlantHouse::Love});
+            Until([&] { return !(info = each->Take<PlantInfoReply>()).empty(); });
+        }
+        (&player == &m_x ? m_girl : m_x).Take<PlantCareFinished>();
+        const auto entry = std::ranges::find(info[0].entries, pot, &PotEntry::pot);
+        return std::pair{finished[0].result,
+                         entry == info[0].entries.end() ? int64_t{-1} : int64_t{entry->plant.growth}};
+    };
+    for (const bool aloneFirst : {true, false}) {
+        SCOPED_TRACE(aloneFirst ? "the game alone is won first" : "the game together is won first");
+        const uint8_t pot = aloneFirst ? 3 : 4;
+        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
+        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
+        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
+        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+        m_x.link->Send(PlantGameResult{.pot = pot, .joint = 1, .won = 0, .house = PlantHouse::Love});
+        std::vector<PlantCareFinished> lost;
+        Until([&] { return !(lost = m_x.Take<PlantCareFinished>()).empty(); });
+        ASSERT_EQ(lost[0].result, -2);
+        m_x.link->Send(PlantCare{.pot = pot, .care = PlantCareCode::kCheerUp, .house = PlantHouse::Love, .carer = "x"});
+        std::vector<PlantCareReply> cared;
+        Until([&] { return !(cared = m_x.Take<PlantCareReply>()).empty(); });
+        ASSERT_EQ(cared[0].result, 0) << "the want is still there: x plays for it alone";
+
+        const auto first = aloneFirst ? win(m_x, pot, 0) : win(m_girl, pot, 1);
+        EXPECT_EQ(first.first, 0);
+        EXPECT_EQ(first.second, PlantGrowthPointsOf(17, 0) * 2 / 5);
+        const auto second = aloneFirst ? win(m_girl, pot, 1) : win(m_x, pot, 0);
+        EXPECT_EQ(second.first, -1);
+        EXPECT_EQ(second.second, first.second);
+    }
+}
+
 // Only the answer to the invitation that the housemate has sent, and not taken back, gives the care: nobody pays for
 // a fertiliser that they did not ask for.
 TEST_F(StandInSharedGarden, AnAnswerGivesOnlyTheCareThatTheHousemateStillAsksFor) {

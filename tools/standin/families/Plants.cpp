@@ -439,6 +439,12 @@ size_t ConditionOfGame(uint8_t care) {
     return GameCare(care) == PlantCareCode::kKillInsects ? Condition::kInsects : Condition::kUnhappy;
 }
 
+/// Whether the plant still has the want that a game answers. Two games may be under way for one want, the residents'
+/// own or one alone beside one together: the first that is won meets it, and the plant grows once for it.
+bool WantsGame(const PlantSlot& plant, uint8_t care) {
+    return plant.conditions[ConditionOfGame(care)] != 0;
+}
+
 /// The residents who pay their share of a fertiliser given together: those who are players.
 std::vector<StandInPlayer*> PayersOf(CSession& session, const StandInLoveHouse& house) {
     std::vector<StandInPlayer*> payers;
@@ -519,17 +525,19 @@ void BeginTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, uint
 /// The result of a resident's game in the care together under way. A win gives the care, and both hear of it, which
 /// closes a game that the other still plays; a loss is the loser's alone while the other plays on. A result from one
 /// who plays no game of it (any more) is too late and changes nothing; one that names another pot than the care's is
-/// refused to its sender, and the care goes on.
+/// refused to its sender, and the care goes on. A win for a want that a game alone has met meanwhile is refused, and
+/// the care is over.
 void JointGameResultFor(CSession& session, StandInLoveHouse& house, const PlantGameResult& result) {
     auto& cares = session.Server().State<Gardens>().jointCares;
     const auto pending = cares.find(house.id);
     const std::string& name = PlayerOf(session).Name();
     if (pending == cares.end() || !pending->second.playing.contains(name)) return;
-    if (pending->second.pot != result.pot || !LovePlant(house, result.pot))
-        return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    const PlantSlot* plant = LovePlant(house, result.pot);
+    if (pending->second.pot != result.pot || !plant) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     if (result.won != 0) {
         const uint8_t care = pending->second.care;
         cares.erase(pending);
+        if (!WantsGame(*plant, care)) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
         return FinishTogether(session, house, result.pot, care, PlantGrowth::kGameShare);
     }
     pending->second.playing.erase(name);
@@ -543,6 +551,7 @@ void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
     if (!plant) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     if (result.won == 0) return session.Send(PlantCareFinished{CareFinished::kFailed});
+    if (!WantsGame(*plant, result.care)) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     plant->conditions[ConditionOfGame(result.care)] = 0;
     const int32_t gain = GainOf(plant->kind, house->style, PlantGrowth::kGameShare);
     session.Send(PlantCareFinished{.result = 0,
