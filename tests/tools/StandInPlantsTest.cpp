@@ -582,7 +582,9 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
     Until([&] { return !(finished = m_x.Take<PlantCareFinished>()).empty(); });
     EXPECT_EQ(finished[0].twoPerson, 1);
     EXPECT_EQ(finished[0].care, PlantCareCode::kCheerUp);
-    EXPECT_EQ(m_girl.Take<PlantCareFinished>().size(), 1u);
+    // The housemate's comes over her own link, perhaps a moment later.
+    Until([&] { return !(finished = m_girl.Take<PlantCareFinished>()).empty(); });
+    EXPECT_EQ(finished.size(), 1u);
     EXPECT_EQ(grown.growth, ripeAt * 2 / 5);
 
     m_girl.link->Send(won);
