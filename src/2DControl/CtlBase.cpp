@@ -70,6 +70,11 @@ void CCtlBase::SetTipText(std::string_view text) {
     if (auto* tip = dynamic_cast<ITip*>(m_pTip.get())) tip->SetLabelText(text);
 }
 
+bool CCtlBase::HasTipText() const {
+    const auto* tip = dynamic_cast<const ITip*>(m_pTip.get());
+    return tip && tip->HasLabelText();
+}
+
 void CCtlBase::SetTipTextColor(uint32_t argb) {
     if (auto* tip = dynamic_cast<ITip*>(m_pTip.get())) tip->SetLabelColor(argb);
 }
@@ -98,7 +103,7 @@ void CCtlBase::UpdateTooltip() {
     } else if (CQelUIMgr::Get().HasMenuOpenedBy(*this)) {
         // No tip over the menu that the control's own click opened; the next event over the control waits anew.
         ForgetHover();
-    } else if (!m_bTipShown) {
+    } else if (!m_bTipShown && HasTipText()) {
         CQelUIMgr::Get().ShowTooltip(m_tipPosition.x, m_tipPosition.y, *m_pTip);
         m_bTipShown = true;
     }

@@ -49,6 +49,8 @@ constexpr int kHoverLeave = 1;
 class ITip {
 public:
     virtual void SetLabelText(std::string_view text) = 0;
+    /// A tip without a text has nothing to tell, and stays hidden.
+    virtual bool HasLabelText() const = 0;
     virtual void SetLabelColor(uint32_t argb) = 0;
     virtual void SetLabelRect(const Rect& rect) = 0;
     virtual bool SetTranslucent() = 0;
@@ -100,6 +102,9 @@ public:
         SetTipText(Format(format, args...));
     }
     void SetTipTextColor(uint32_t argb);
+    /// Whether the tooltip has a text to show: a row cleared of its item, or a control whose tip no one has filled,
+    /// shows no empty bubble over the screen.
+    bool HasTipText() const;
 
     /// The UI manager counts each event of the pointer that it routes. A control that the last of them did not reach
     /// has something over it now, a menu or a dialog that it opened, and is no longer hovered.

@@ -16,6 +16,8 @@ protected:
         LoadScreen(R"(<Button name="go" x="20" y="100" bgnormal="b.an" tip_xml="Small.xml"/>
                       <Button name="corner" x="740" y="0" bgnormal="b.an" tip_xml="Small.xml"/>)");
         Control("go").OnClick.Add([this](int, CCtlBase*, int) { ++m_nClicks; });
+        Control("go").SetTipText("前往");
+        Control("corner").SetTipText("角落");
     }
 
     static bool IsTipShown() { return Ui().HasContent(UiLayer::Tooltip); }
@@ -36,6 +38,27 @@ TEST_F(UIMgrTest, ATooltipShowsWhileThePointerRests) {
     MoveTo({750, 10});
     Frame(501);
     EXPECT_EQ(Control("corner").GetTipWindow()->GetPosition(), (Vec2{650, 10}));
+}
+
+// A row cleared of its item empties its tip, and a layout may give a control a tip that nothing fills: neither shows
+// an empty bubble over the screen.
+TEST_F(UIMgrTest, ATooltipWithoutTextStaysHidden) {
+    const std::function<void(CCtlBase&)> emptyings[] = {
+        [](CCtlBase& control) { control.SetTipText(""); },
+        [this](CCtlBase&) { LoadScreen(R"(<Button name="go" x="20" y="100" bgnormal="b.an" tip_xml="Small.xml"/>)"); },
+    };
+    for (size_t i = 0; i < std::size(emptyings); ++i) {
+        emptyings[i](Control("go"));
+        MoveTo({30, 110});
+        Frame(501);
+        EXPECT_FALSE(IsTipShown()) << i;
+        Control("go").SetTipText("前往");
+        MoveTo({31, 110});
+        Frame(501);
+        EXPECT_TRUE(IsTipShown()) << i << ": a text given later shows";
+        MoveTo({300, 300});
+        Frame();
+    }
 }
 
 TEST_F(UIMgrTest, ATooltipGoesWithItsControl) {
@@ -105,6 +128,7 @@ TEST_F(UIMgrTest, AControlShowsNoTipOverTheMenuThatItsClickOpened) {
         menu().Call(&CCtlPopMenu::Close);
         Click({30, 110});
         ASSERT_TRUE(menu().Get()->IsOpen()) << i;
+        Control("entry").SetTipText("条目");
         // A move over a shown tip would hide it, and the next would start the wait again.
         for (const Point onButton : {Point{30, 110}, Point{31, 110}, Point{30, 110}}) {
             MoveTo(onButton);

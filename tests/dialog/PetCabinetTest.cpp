@@ -294,6 +294,14 @@ TEST_F(PetCabinetTest, AnExpiredPieceIsRenewedFromTheCatalogueAtEightyEightPerCe
     )");
     Client().ExpectText("CurPrice", shirt->FormatPriceText(0, 8.8f));
     Client().ExpectText("M_count", Format("%d M", BalanceAfterRenewal(mCoins, option.price)));
+    // The window stands over the pet's page, clear of the cabinet's rows, which would show their tips over it.
+    const auto onScreen = [](const std::string& name) {
+        const Ctl2D::CCtlBase& control = *CQelUIMgr::Get().FindControl(name);
+        return control.LocalRectToScreen(Rect::FromSize(0, 0, control.GetWidth(), control.GetHeight()));
+    };
+    for (int row = 1; row <= 8; ++row) {
+        EXPECT_TRUE(onScreen("RenewWin").Intersect(onScreen(Format("CabinetButton%d", row))).IsEmpty()) << row;
+    }
     // A refusal that the texts do not list is told as unknown, and closes the window all the same.
     Play("mute 7010\nclick renew\nexpect-sent 7010");
     Client().Push(PetClothesRenewAck{.result = -9});

@@ -95,6 +95,17 @@ protected:
     static constexpr int kGrowingSound = 276;
 };
 
+// The flowers slide and the catching bar stands on the tracks, down to the bottom right corner: the play-again button
+// stands clear of them.
+TEST_F(PlantGameDlgTest, ThePlayAgainButtonCoversNoTrack) {
+    Open(0);
+    const auto onScreen = [](std::string_view name) {
+        const Ctl2D::CCtlBase& control = *Control(name);
+        return control.LocalRectToScreen(Rect::FromSize(0, 0, control.GetWidth(), control.GetHeight()));
+    };
+    EXPECT_TRUE(onScreen("BNplayAgain").Intersect(onScreen("track")).IsEmpty());
+}
+
 TEST_F(PlantGameDlgTest, TheMiniGameMarkLastsAsLongAsTheDialogAndEscapeDoesNotEndIt) {
     Open(0);
     EXPECT_TRUE(IScreens::Get().HandOver().miniGame);

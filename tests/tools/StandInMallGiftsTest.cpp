@@ -65,7 +65,7 @@ struct SteppedClock {
 
 class StandInMallSaleGifts : private SteppedClock, public CStandInClientTest {};
 
-// The first round sells a man's jacket at 120 M: it goes to the mailbox with the letter, as any gift does, and clothes
+// The first round sells a man's jacket at 36 M: it goes to the mailbox with the letter, as any gift does, and clothes
 // of the other sex are refused without taking a coin.
 TEST_F(StandInMallSaleGifts, AFlashSaleGiftTakesTheSalesPriceAndReachesTheRecipientsMailboxWithItsLetter) {
     constexpr int32_t kStageJacket = 30202, kJacketRow = MallRows::kSale + 1;
@@ -80,7 +80,7 @@ TEST_F(StandInMallSaleGifts, AFlashSaleGiftTakesTheSalesPriceAndReachesTheRecipi
     const SaleGiftAck ack = Ask<SaleGiftAck>(SaleGiftReq{"leo", "抢到了", "给你的西装。", kJacketRow});
     EXPECT_EQ(ack.result, 0);
     EXPECT_EQ(ack.fameGained, 2);
-    EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 120);
+    EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 36);
     EXPECT_TRUE(std::ranges::none_of(giver.clothes, [](const CBagItem& item) { return item.code == kStageJacket; }))
         << "a gift goes by mail, not to the giver's wardrobe";
     const MailListAck box = Ask<MailListAck>(MailListReq{});

@@ -25,12 +25,6 @@ bool IsGarment(int32_t code) {
     return std::ranges::find(kSampleGarments, code, &SampleGarment::code) != std::end(kSampleGarments);
 }
 
-std::string NameOf(const ItemOffer& offer) {
-    // A name may carry the catalogue's tags in front of a '%'.
-    const size_t tags = offer.taggedName.rfind('%');
-    return tags == std::string::npos ? offer.taggedName : offer.taggedName.substr(tags + 1);
-}
-
 constexpr int32_t kFirstPetCode = 1000000, kLastPetCode = 1009999;
 
 constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-", kPetOwnerAccount = "petowner";
@@ -56,6 +50,16 @@ int32_t FameOf(const ItemOffer& offer) {
 }
 
 }  // namespace
+
+std::string NameOf(const ItemOffer& offer) {
+    // A name may carry the catalogue's tags in front of a '%'.
+    const size_t tags = offer.taggedName.rfind('%');
+    return tags == std::string::npos ? offer.taggedName : offer.taggedName.substr(tags + 1);
+}
+
+bool IsPetCode(int32_t code) {
+    return code >= kFirstPetCode && code <= kLastPetCode;
+}
 
 const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t productCode) {
     const auto offer = std::ranges::find(offers, productCode, &ItemOffer::rowId);
@@ -117,7 +121,7 @@ bool Charge(StandInPlayer& payer, Currency currency, int32_t price) {
 }
 
 bool IsPet(const ItemOffer& offer) {
-    return offer.code >= kFirstPetCode && offer.code <= kLastPetCode;
+    return IsPetCode(offer.code);
 }
 
 int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {

@@ -53,6 +53,10 @@ void SpendTerms(CSession& session, const MallTerms& terms);
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price);
 /// Avatar parts and suits go into the wardrobe, everything else into the bag. Returns the fame that it brings.
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer);
+/// The row's name without the catalogue's tags.
+std::string NameOf(const ItemOffer& offer);
+/// The item codes of pets, which are named as they are delivered.
+bool IsPetCode(int32_t code);
 /// A pet is delivered with a name of its own.
 bool IsPet(const ItemOffer& offer);
 /// Into the first free slot, resting. Returns the fame that it brings.

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Format.h"
 #include "base/Gbk.h"
 
 #include "net/msg/BagSpace.h"
 #include "net/msg/Couple.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
@@ -17,12 +19,14 @@ namespace {
 
 constexpr int32_t kNotFound = -1, kNoSuchMail = -5, kNoAttachment = -6, kBadPetName = -7;
 constexpr int32_t kWrongReceiver = 1, kNotHead = -1, kDatabaseError = 1, kTooFewCoins = 4;
-constexpr int32_t kBillPrice = 100, kFameOfBill = 5;
+constexpr int32_t kFameOfBill = 5;
 constexpr int32_t kSpaceCost = 1000;
 constexpr uint16_t kSpaceStep = 9;
 constexpr uint16_t kItemSpaceStep = 8;  ///< The item bag's space grows by a page.
 constexpr uint8_t kFamilyHead = 255;
 constexpr int32_t kBoyClothes = 30201, kGirlClothes = 31202, kLetterPaper = 100731, kPet = 1000001;
+/// The newcomer's bills ask for the mall's price of the clothes for this long.
+constexpr int16_t kBilledDays = 30;
 constexpr uint8_t kPaper = 3;
 constexpr uint8_t kRequestedRing = 2;
 constexpr int32_t kChangedRing = 101;
@@ -31,13 +35,15 @@ struct Mailbox {
     int32_t nextId = 1;
     bool welcomed = false;
     std::vector<MailRecord> mails;
+    /// What each unpaid bill asks, by mail id: the price that its text names.
+    std::map<int32_t, int32_t> billPrices;
 
     MailRecord* Find(int32_t id) {
         const auto found = std::ranges::find(mails, id, &MailRecord::id);
         return found == mails.end() ? nullptr : &*found;
     }
-    void Add(std::string sender, std::string title, std::string content, int32_t item = kNoItem, uint8_t kind = 0,
-             std::string itemName = {}) {
+    int32_t Add(std::string sender, std::string title, std::string content, int32_t item = kNoItem, uint8_t kind = 0,
+                std::string itemName = {}) {
         MailRecord& mail = mails.emplace_back();
         mail.id = nextId++;
         mail.sender = std::move(sender);
@@ -49,8 +55,25 @@ struct Mailbox {
                                    .attachmentName = std::move(itemName),
                                    .attachmentLevel = 1,
                                    .kind = kind};
+        return mail.id;
+    }
+    /// A bill names what it asks for, the period and the price, and the payment takes that price.
+    void AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
+        const std::string name = NameOf(offer);
+        const std::string period = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days);
+        const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
+                               offer.code, MailKind::kUnpaidBill, name);
+        billPrices[id] = offer.price;
     }
 };
+
+/// The mall's row that sells `code` in M coins for `days`.
+std::optional<ItemOffer> MallOffer(int32_t code, int16_t days) {
+    for (const ItemOffer& offer : CatalogueOffers())
+        if (offer.listed && offer.code == code && offer.currency == Currency::MCoins && offer.days == days)
+            return offer;
+    return std::nullopt;
+}
 
 void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
     const bool boy = player.sheet.IsMale();
@@ -61,8 +84,9 @@ void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
             boy ? "运动夹克" : "星星露脐衫");
     box.Add("阿峰", "送你一张信纸", "用它写信吧。", kLetterPaper, 0, "粉色信纸");
     box.Add("小月", "送你一只伙伴", "给它起个名字吧。", kPet, 0, "小狐狸");
-    box.Add("小月", "小月的帐单", "小月请你为她支付一件衣服。", kGirlClothes, MailKind::kUnpaidBill, "星星露脐衫");
-    box.Add("阿峰", "阿峰的帐单", "阿峰请你为他支付一件衣服。", kBoyClothes, MailKind::kUnpaidBill, "运动夹克");
+    if (const auto top = MallOffer(kGirlClothes, kBilledDays)) box.AddBill("小月", "小月请你为她支付一件衣服", *top);
+    if (const auto jacket = MallOffer(kBoyClothes, kBilledDays))
+        box.AddBill("阿峰", "阿峰请你为他支付一件衣服", *jacket);
     box.Add(suitor, suitor + "的情侣的宣言", "我们在一起吧！", kNoItem, MailKind::kFirstCouple + kRequestedRing);
     box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", kNoItem, MailKind::kBreakUp);
     box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", kNoItem,
@@ -97,7 +121,7 @@ void Save(CSession& session, const MailSaveReq& request) {
     if (!mail) return session.Send(MailSaveAck{request.id, kNoSuchMail});
     if (mail->attachedItem == kNoItem) return session.Send(MailSaveAck{request.id, kNoAttachment});
     const int32_t code = mail->attachedItem;
-    if (code == kPet) {
+    if (IsPetCode(code)) {
         if (!request.petName || request.petName->empty()) return session.Send(MailSaveAck{request.id, kBadPetName});
         CPetInfo& pet = player.sheet.pets.emplace_back();
         pet.m_nCode = static_cast<int32_t>(player.sheet.pets.size());
@@ -119,10 +143,13 @@ void Save(CSession& session, const MailSaveReq& request) {
 
 void AnswerBill(CSession& session, const BillAnswerReq& request) {
     StandInPlayer& player = PlayerOf(session);
-    MailRecord* bill = OwnBox(session).Find(request.id);
+    Mailbox& box = OwnBox(session);
+    MailRecord* bill = box.Find(request.id);
     if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
-    if (request.pay && player.sheet.m_nMCoin < kBillPrice) return session.Send(BillAnswerAck{kTooFewCoins});
-    if (request.pay) player.sheet.m_nMCoin -= kBillPrice;
+    const int32_t price = box.billPrices[request.id];
+    if (request.pay && player.sheet.m_nMCoin < price) return session.Send(BillAnswerAck{kTooFewCoins});
+    if (request.pay) player.sheet.m_nMCoin -= price;
+    box.billPrices.erase(request.id);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
 }
@@ -185,10 +212,8 @@ void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::str
     BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), item, 0, std::move(itemName));
 }
 
-void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, int32_t item, std::string itemName) {
-    BoxOf(session, to)
-        .Add(from.Name(), from.Name() + "的帐单", from.Name() + "请你为TA支付一件商品。", item, MailKind::kUnpaidBill,
-             std::move(itemName));
+void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer) {
+    BoxOf(session, to).AddBill(from.Name(), from.Name() + "请你为TA支付一件商品", offer);
 }
 
 void ServeMail(CStandIn& server) {

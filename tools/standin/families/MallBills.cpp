@@ -11,11 +11,6 @@ namespace {
 
 constexpr int32_t kWrongName = 1, kUnknownProduct = -1, kGCoinProduct = -6;
 
-std::string NameOf(const ItemOffer& offer) {
-    const size_t tags = offer.taggedName.rfind('%');
-    return tags == std::string::npos ? offer.taggedName : offer.taggedName.substr(tags + 1);
-}
-
 int32_t SendBill(CSession& session, const BillReq& request) {
     StandInPlayer& buyer = PlayerOf(session);
     StandInPlayer* payer = PlayersOf(session).Find(request.payer);
@@ -24,7 +19,7 @@ int32_t SendBill(CSession& session, const BillReq& request) {
     const ItemOffer* offer = FindOffer(offers, request.productCode);
     if (!offer) return kUnknownProduct;
     if (offer->currency != Currency::MCoins) return kGCoinProduct;
-    PostBill(session, *payer, buyer, offer->code, NameOf(*offer));
+    PostBill(session, *payer, buyer, *offer);
     return 0;
 }
 

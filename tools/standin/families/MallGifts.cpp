@@ -15,11 +15,6 @@ namespace {
 /// A gift bought with M coins makes the giver better known.
 constexpr int32_t kFameOfGift = 2;
 
-std::string NameOf(const ItemOffer& offer) {
-    const size_t tags = offer.taggedName.rfind('%');
-    return tags == std::string::npos ? offer.taggedName : offer.taggedName.substr(tags + 1);
-}
-
 GiftAck Give(CSession& session, const GiftReq& request) {
     const std::vector<ItemOffer> offers = CatalogueOffers();
     const ItemOffer* offer = FindOffer(offers, request.productCode);

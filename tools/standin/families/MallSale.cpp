@@ -18,6 +18,8 @@ constexpr uint32_t kRoundMs = kWaitingMs + kRunningMs + kOverMs;
 constexpr uint8_t kWaiting = 1;
 constexpr int32_t kPiecesPerRound = 10, kPiecesPerPlayer = 2;
 constexpr int32_t kNoSuchProduct = -1, kTooLittleMoney = -3, kUnknownRecipient = 1;
+/// What a purchase in M coins brings, as in the mall.
+constexpr int32_t kFameOfSale = 1;
 
 struct SaleProduct {
     int32_t rowId;
@@ -29,10 +31,11 @@ struct SaleProduct {
 };
 
 // A man's suit jacket, a woman's top and a pet, at the sale price; and a free row, which has no full price to compare.
+// The full price is the mall's own for the same goods and period, so that the sale shows what it saves.
 constexpr SaleProduct kProducts[] = {
-    {MallRows::kSale + 1, 30202, 200, 120, 30, "舞台西装"},
-    {MallRows::kSale + 2, 31202, 180, 99, -1, "星星上衣"},
-    {MallRows::kSale + 3, 1000006, 500, 260, -1, "熊猫宝宝"},
+    {MallRows::kSale + 1, 30202, 60, 36, 30, "舞台西装"},
+    {MallRows::kSale + 2, 31202, 60, 33, 30, "星星上衣"},
+    {MallRows::kSale + 3, 1000006, 200, 104, -1, "熊猫宝宝"},
 };
 constexpr SaleProduct kFreeProduct{MallRows::kSale + 9, 30401, 0, 0, 7, "黑色手套"};
 
@@ -153,8 +156,15 @@ void ServeMallSale(CStandIn& server) {
         session.Send(SaleListAck{.state = phase.state, .products = ProductsOf(session, phase)});
     });
     server.On<SaleBuyReq>([](CSession& session, const SaleBuyReq& request) {
-        const auto [result, fame] = Sell(session, request.productCode,
-                                         [&](const ItemOffer& offer) { return Deliver(PlayerOf(session), offer); });
+        const auto [result, fame] = Sell(session, request.productCode, [&](const ItemOffer& offer) {
+            StandInPlayer& buyer = PlayerOf(session);
+            if (!IsPet(offer)) return Deliver(buyer, offer);
+            // A pet comes by mail, as the mall tells, and is named as it is saved.
+            PostMail(session, buyer, "商城", "限时抢购", "你抢到的伙伴到了，保存时给它起个名字吧。", offer.code,
+                     NameOf(offer));
+            buyer.sheet.m_nFamePoints += kFameOfSale;
+            return kFameOfSale;
+        });
         const std::vector<ItemOffer> offers = CatalogueOffers();
         const ItemOffer* offer = FindOffer(offers, request.productCode);
         SaleBuyAck ack;

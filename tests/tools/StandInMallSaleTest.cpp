@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "StandInClientTest.h"
+#include "net/msg/Catalogue.h"
+#include "net/msg/FlashSale.h"
+#include "net/msg/Mail.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/families/MallRows.h"
+
+namespace {
+
+constexpr uint32_t kWaitingMs = 30'000, kRoundMs = 110'000;
+
+class StandInMallSale : private SteppedTime, public CStandInClientTest {
+protected:
+    StandInPlayer& Leo() { return *m_server.State<CPlayerDirectory>().Find("leo"); }
+
+    /// Into the running period of the round that sells the `round`th product.
+    void RunRound(int round) {
+        Ask<SaleStateAck>(SaleStateReq{});
+        Clock::Advance(static_cast<uint32_t>(round) * kRoundMs + kWaitingMs + 1'000);
+    }
+};
+
+// The panel shows the catalogue's price of the sale row as the full price and works out the saving from it: the row
+// must ask what the mall asks for the same goods and period, and the sale less than that.
+TEST_F(StandInMallSale, EachProductsFullPriceIsTheMallsOwnAndTheSaleAsksLess) {
+    const std::vector<ItemOffer> offers = CatalogueOffers();
+    std::map<int32_t, int32_t> salePrices;
+    RunRound(0);
+    for (int round = 0; round < 3; ++round) {
+        const SaleListAck list = Ask<SaleListAck>(SaleListReq{});
+        ASSERT_EQ(list.state, static_cast<uint8_t>(SalePeriod::Running));
+        salePrices[list.products.productId] = list.products.price;
+        Clock::Advance(kRoundMs);
+    }
+    ASSERT_EQ(salePrices.size(), 3u);
+    for (const auto& [row, salePrice] : salePrices) {
+        const auto sale = std::ranges::find(offers, row, &ItemOffer::rowId);
+        ASSERT_NE(sale, offers.end()) << row;
+        const auto mall = std::ranges::find_if(offers, [&](const ItemOffer& offer) {
+            return offer.listed && offer.code == sale->code && offer.days == sale->days &&
+                   offer.currency == sale->currency;
+        });
+        ASSERT_NE(mall, offers.end()) << "the mall sells " << sale->code << " for as long as the sale does";
+        EXPECT_EQ(sale->price, mall->price) << sale->code;
+        EXPECT_LT(salePrice, mall->price) << sale->code;
+    }
+}
+
+// The mall tells the buyer of a sale pet to look in the mailbox; saving the mail names the pet and adopts it.
+TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
+    constexpr int32_t kPanda = 1000006, kPandaRow = MallRows::kSale + 3;
+    RunRound(2);
+    const int32_t coins = Leo().sheet.m_nMCoin;
+    const SaleBuyAck bought = Ask<SaleBuyAck>(SaleBuyReq{kPandaRow});
+    ASSERT_EQ(bought.result, 0);
+    EXPECT_NE(bought.fameGained, 0) << "the client says where the pet went only when fame came with it";
+    EXPECT_EQ(Leo().sheet.m_nMCoin, coins - Ask<SaleListAck>(SaleListReq{}).products.price);
+    EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
+
+    const MailListAck box = Ask<MailListAck>(MailListReq{});
+    ASSERT_EQ(box.mails.size(), 1u);
+    EXPECT_EQ(box.mails[0].attachedItem, kPanda);
+    EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id, "团子"}).result, 0);
+    const auto& pets = Leo().sheet.pets;
+    EXPECT_TRUE(
+        std::ranges::any_of(pets, [](const CPetInfo& pet) { return pet.m_nKind == kPanda && pet.m_szName == "团子"; }));
+    EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
+}
+
+using StandInBills = CStandInClientTest;
+
+// A bill names the goods, the period and the price, and paying it takes that price and no other.
+TEST_F(StandInBills, ABillNamesItsPriceAndPayingTakesIt) {
+    StandInPlayer& leo = *m_server.State<CPlayerDirectory>().Find("leo");
+    MailListReq opening;
+    opening.zero.reset();
+    const MailListAck box = Ask<MailListAck>(opening);
+    const auto bill = std::ranges::find(box.mails, std::string("小月的帐单"), &MailRecord::title);
+    ASSERT_NE(bill, box.mails.end());
+
+    const MailReadAck read = Ask<MailReadAck>(MailReadReq{bill->id});
+    ASSERT_TRUE(read.details);
+    EXPECT_EQ(read.details->kind, MailKind::kUnpaidBill);
+    EXPECT_EQ(read.details->content, "小月请你为她支付一件衣服：星星露脐衫，30天 60M。");
+
+    const int32_t coins = leo.sheet.m_nMCoin;
+    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0);
+    EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+    EXPECT_NE(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0) << "a paid bill is not paid twice";
+    EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+}
+
+}  // namespace
