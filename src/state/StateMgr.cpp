@@ -33,16 +33,18 @@ void CStateMgr::Shutdown() {
 }
 
 void CStateMgr::RequestState(StateId id) {
-    // A refused request leaves everything as it was: the screen goes on, and so do its windows and the preloading.
+    // Every request stops the preloading and puts the tooltip away, the refused ones too.
+    CUIPreloader::Get().OnStateRequested();
+    CQelUIMgr::Get().HideTooltip();
     if (id == StateId::Web && m_currentId == StateId::Login) {
         m_requestedId = id;
     } else if (MayEnter(id)) {
         if (HandOver().hallRedirect) HandOver().redirectedTarget = id;
         m_requestedId = HandOver().hallRedirect ? StateId::CommunityHall : id;
     } else {
+        // The screen goes on, and so do its dialog, its menu and its panels.
         return;
     }
-    CUIPreloader::Get().OnStateRequested();
     CQelUIMgr::Get().ResetForScreenChange();
 }
 

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "data/UIPreloader.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Link.h"
@@ -198,7 +199,7 @@ TEST_F(CScreensTest, ALostConnectionPutsThePlayTimeNoticeAway) {
 }
 
 // A screen that asks to leave while the link is down stays as it was until the loss is answered: a replay recorded
-// to video keeps its panel, a dialog stays open.
+// to video keeps its panel, a dialog stays open. Only the tooltip goes, as with every request.
 TEST_F(CScreensTest, ARefusedRequestLeavesTheScreenAsItWas) {
     Client().LogIn("anna");
     Enter(StateId::Room);
@@ -208,11 +209,16 @@ TEST_F(CScreensTest, ARefusedRequestLeavesTheScreenAsItWas) {
     ui.LoadRecordLayout("replay\\recordavi.xml");
     ui.LoadLayout(UiLayer::Dialog, "replay\\recordavi.xml");
     Play("drop-link\n expect-box 与服务器连接中断!");
+    Ctl2D::CCtlStatic tip;
+    ASSERT_TRUE(tip.Create({}, Rect{0, 0, 9, 9}));
+    ui.ShowTooltip(0, 0, tip);
 
     EXPECT_EQ(IdAfterRequesting(StateId::Lobby), StateId::Room);
     EXPECT_EQ(CStateMgr::Get().GetRequestedId(), StateId::None);
     EXPECT_TRUE(ui.HasContent(UiLayer::Record));
     EXPECT_TRUE(ui.HasContent(UiLayer::Dialog));
+    EXPECT_FALSE(ui.HasContent(UiLayer::Tooltip));
+    ui.HideTooltip();
     Play("expect-box 与服务器连接中断!\n click Dialog-Close\n wait-state 1");
     EXPECT_FALSE(ui.HasContent(UiLayer::Record));
 }
