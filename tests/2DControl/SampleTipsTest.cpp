@@ -11,6 +11,7 @@
 #include "support/UiFixture.h"
 #include "system/files/Pack.h"
 #include "system/render/FontMgr.h"
+#include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
 
@@ -643,6 +644,33 @@ TEST_F(SampleTipsTest, ASeatsNameStaysInsideTheSeatAndClearOfTheCrown) {
                 EXPECT_LE(text.right, seatPlace.right);
                 EXPECT_TRUE(text.Intersect(crown).IsEmpty())
                     << "the name ends at " << text.right << ", the crown begins at " << crown.left;
+            }
+        }
+    }
+}
+
+// The pictures of a seat are drawn at their own size from the control's corner: the team strip behind the name, the
+// ready mark, the crown and the lock. Each stays inside its seat, where a wider one lay over the next seat's portrait.
+TEST_F(SampleTipsTest, ASeatsPicturesStayInsideTheSeat) {
+    for (const char* layout : {"Room\\QelRoom.xml", "Room\\QelMatchRoom.xml"}) {
+        Load(layout);
+        const auto drawn = [](const CSpriteWindow& control, const char* picture) {
+            const Rect at = ScreenRectOf(control);
+            const Rect frame = CUIPicMgr::Get().GetPicRect(picture).value();
+            return Rect::FromSize(at.left, at.top, frame.right - frame.left, frame.bottom - frame.top);
+        };
+        for (int seat = 0; seat < 6; ++seat) {
+            const Rect seatPlace = ScreenRectOf(Control(Format("AvatarCtl%d", seat + 1)));
+            const std::pair<Rect, const char*> pictures[] = {
+                {drawn(Control(Format("AvatarName%d", seat)), "Room\\Team.an"), "team strip"},
+                {drawn(Control(Format("charready%d", seat)), "Room\\Room66.an"), "ready mark"},
+                {drawn(Control(Format("master%d", seat)), "Room\\master.an"), "crown"},
+                {ScreenRectOf(Control(Format("close%d", seat))), "lock"},
+            };
+            for (const auto& [place, what] : pictures) {
+                SCOPED_TRACE(Format("%s, seat %d, %s", layout, seat, what));
+                EXPECT_EQ(place.Intersect(seatPlace), place)
+                    << "from " << place.left << " to " << place.right << " in a seat to " << seatPlace.right;
             }
         }
     }

@@ -36,9 +36,9 @@ TEST(SampleCanvas, TextDrawnOnManyThreadsAtOnceIsDrawnAsOnOne) {
         for (int i = 0; i < kLabels; ++i) ASSERT_EQ(drawn[t][i], alone[(i + t * 17) % kLabels]) << t << " " << i;
 }
 
-// The game's strings are GB18030, and cairo takes UTF-8: a sign such as the mark of a reverse note is drawn from a
-// UTF-8 literal (most such signs are not in GBK, so no conversion of the game's string gives them), and a string of
-// the game's own is refused as it stands, where it left the picture silently without it.
+// The game's strings are GBK, and cairo takes UTF-8: a sign such as the mark of a reverse note is drawn from a UTF-8
+// literal (most such signs are not in GBK, so no conversion of the game's string gives them), and a string of the
+// game's own is refused as it stands, where it left the picture silently without it.
 TEST(SampleCanvas, ASymbolIsDrawnFromUtf8AndAGameStringIsRefused) {
     const std::pair<const char8_t*, const char*> symbols[] = {{u8"↔", "↔"}, {u8"★", "★"}, {u8"♪", "♪"}, {u8"☺", "☺"}};
     for (const auto& [utf8, symbol] : symbols) {

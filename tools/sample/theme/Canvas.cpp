@@ -104,8 +104,8 @@ CCanvas& CCanvas::Text(const std::string& text, const Box& box, double height, d
     cairo_set_font_size(cairo, kSize);
     cairo_text_extents_t ink;
     cairo_text_extents(cairo, text.c_str(), &ink);
-    // The game's own strings are GB18030, and a literal given as it stands would leave the canvas in cairo's error
-    // state: nothing more would be drawn on it, and the picture would lack its text without a word.
+    // Neither a string of the game's own (GBK) nor a plain literal is UTF-8, and one given as it stands would leave the
+    // canvas in cairo's error state: nothing more would be drawn on it, and the picture would lack its text unnoticed.
     if (cairo_status(cairo) == CAIRO_STATUS_INVALID_STRING)
         throw std::invalid_argument("the text of a picture must be UTF-8 (Gbk::ToUtf8): " + Gbk::ToUtf8(text));
     const double scaleX = std::min(height / kSize, std::max(box.width, 1.0) / std::max(ink.width, 1.0));
