@@ -25,6 +25,7 @@
 #include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
+#include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "scene/actor/SceneActor.h"
 #include "sound/PlaySE.h"
@@ -417,13 +418,19 @@ TEST_P(MatchRoomDoors, OpenAsTheRoomComesInAndCloseOnTheWayOut) {
 INSTANTIATE_TEST_SUITE_P(GrantedOrSentOut, MatchRoomDoors, testing::Bool());
 
 // Put out of the room before it has come in, as a player is whom the server sends back from the match's end: the room
-// leaves for the lobby as it comes in, builds nothing of itself meanwhile and leaves in silence, and its doors, which
-// then never open, do not hold the way out. Both rooms with doors do so.
-class PutOutBeforeTheRoomCameIn : public MatchRooms,
-                                  public testing::WithParamInterface<std::pair<StateId, IntoRoomReq>> {};
+// leaves for the lobby as it comes in and builds nothing of itself meanwhile, and its doors, which then never open, do
+// not hold the way out. Both rooms with doors do so; the match room leaves in silence, the stage-match room with its
+// own leaving sound.
+struct EarlyPutOut {
+    StateId screen;
+    IntoRoomReq request;
+    bool leaveSound;
+};
+
+class PutOutBeforeTheRoomCameIn : public MatchRooms, public testing::WithParamInterface<EarlyPutOut> {};
 
 TEST_P(PutOutBeforeTheRoomCameIn, ItGoesBackToTheLobbyWithNothingOfTheRoomShown) {
-    const auto& [screen, request] = GetParam();
+    const auto& [screen, request, leaveSound] = GetParam();
     EnterMatchRoom(screen, request, [this] {
         Client().Push(PutOutNotice{});
         Client().Expect("the own place given up", [] {
@@ -433,19 +440,39 @@ TEST_P(PutOutBeforeTheRoomCameIn, ItGoesBackToTheLobbyWithNothingOfTheRoomShown)
         // The lobby's own way into the room sounds too.
         StopSE(StopScope::All);
     });
+    constexpr int kStageLeaveSound = 3;
+    bool heardLeaveSound = false;
     for (int frame = 0; frame < 20 && IScreens::Get().GetCurrentId() == screen; ++frame) {
         for (const char* control : {"leaveroom", "AvatarName0"})
             ASSERT_EQ(CQelUIMgr::Get().FindControl(control), nullptr) << control << " on frame " << frame;
         ASSERT_EQ(CQelUIMgr::Get().FindEffect("tranwin12"), nullptr) << "frame " << frame;
         ASSERT_FALSE(CSoundEffectMgr::Get().IsEffectPlaying(Se::kInterfaceOut)) << "frame " << frame;
+        heardLeaveSound = heardLeaveSound || CSoundEffectMgr::Get().IsEffectPlaying(kStageLeaveSound);
         Client().Step();
     }
+    EXPECT_EQ(heardLeaveSound, leaveSound);
     Client().WaitState(StateId::MatchLobby);
 }
 
 INSTANTIATE_TEST_SUITE_P(DoorRooms, PutOutBeforeTheRoomCameIn,
-                         testing::Values(std::pair{StateId::MatchRoom, IntoRoomReq{1}},
-                                         std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}));
+                         testing::Values(EarlyPutOut{StateId::MatchRoom, {1}, false},
+                                         EarlyPutOut{StateId::MatchRoomStage, {2, "1234"}, true}));
+
+// Each match room shows its small loading picture as soon as it is made, before anything of it loads.
+TEST_F(MatchRooms, EachShowsItsLoadingPictureAsSoonAsItIsMade) {
+    StartOnBlankScreen(StateId::MatchLobby);
+    CDevice& device = CDevice::Get();
+    for (const bool stage : {false, true}) {
+        device.KeepShownFrames();
+        {
+            const std::unique_ptr<IState> room =
+                stage ? std::unique_ptr<IState>(std::make_unique<CStateMatchRoom_Stage>())
+                      : std::make_unique<CStateMatchRoom>();
+        }
+        device.StopKeepingShownFrames();
+        EXPECT_EQ(device.CountShownFrames(), 1) << (stage ? "the stage-match room" : "the match room");
+    }
+}
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});

@@ -81,6 +81,17 @@ protected:
             Until([player] { return !player->Take<RoundSongAck>().empty(); });
         }
     }
+    /// Whether `player` has heard his way into a room (3003); and whether he heard of anyone coming into it (3004)
+    /// before that, while he was not yet in it.
+    static bool HeardEntry(const RoomPlayer& player) {
+        return std::ranges::any_of(player.heard, [](const CMsg& msg) { return msg.Id() == IntoRoomAck::kId; });
+    }
+    static bool HeardAnArrivalBeforeHisEntry(const RoomPlayer& player) {
+        const auto entry =
+            std::ranges::find_if(player.heard, [](const CMsg& msg) { return msg.Id() == IntoRoomAck::kId; });
+        return std::any_of(player.heard.begin(), entry,
+                           [](const CMsg& msg) { return msg.Id() == IntoRoomNotice::kId; });
+    }
     static bool HeardPutOut(const RoomPlayer& player) {
         return std::ranges::any_of(player.heard, [](const CMsg& msg) { return msg.Id() == PutOutNotice::kId; });
     }
@@ -134,6 +145,21 @@ TEST_F(StandInMatchRoom, APlayerBackFromTheMatchIsShownTheRoomAndPutOutAndTheNex
     EXPECT_EQ(rooms.RoomOf(first), rooms.RoomOf(second));
 }
 
+// A player still in the lobby hears nothing of a room: each one seated at the period's end hears his own way in first,
+// and only then who else comes in.
+TEST_F(StandInMatchRoom, EachPlayerSeatedAtThePeriodsEndHearsHisWayInBeforeAnyoneElseComingIn) {
+    m_first.link->Send(MatchTimeReq{});
+    std::vector<MatchTimeAck> period;
+    Until([&] { return !(period = m_first.Take<MatchTimeAck>()).empty(); });
+    m_first.heard.clear();
+    m_second.heard.clear();
+    Clock::Advance(period[0].endTime - Clock::Now());
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        Until([player] { return HeardEntry(*player); });
+        EXPECT_FALSE(HeardAnArrivalBeforeHisEntry(*player)) << player->account;
+    }
+}
+
 // Only the match's end sends its players back: one who is back in the room while it goes on waits there for its end,
 // however long, and goes back to the lobby a while after it.
 TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
@@ -161,9 +187,11 @@ TEST_F(StandInMatchRoom, APlayerBackBeforeTheMatchsEndWaitsForIt) {
 // dancer instead, who dances every step with him and is scored for it, so that one who presses nothing loses; the
 // dancer goes with the player, and the room closes.
 TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPressesNothing) {
+    m_first.heard.clear();
     LetThePeriodEndAlone();
-    std::vector<IntoRoomAck> entered;
-    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    Until([this] { return HeardEntry(m_first); });
+    EXPECT_FALSE(HeardAnArrivalBeforeHisEntry(m_first)) << "told of the rival before his own way in";
+    const std::vector<IntoRoomAck> entered = m_first.Take<IntoRoomAck>();
     m_first.slot = entered[0].settings.ownPlace;
     CStandInRooms& rooms = m_server.State<CStandInRooms>();
     StandInPlayer& own = m_server.State<CPlayerDirectory>().OfAccount(m_first.account);

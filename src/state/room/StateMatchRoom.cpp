@@ -96,7 +96,11 @@ bool TakeOwnPetState(const PetUpdateAck& ack) {
 
 }  // namespace
 
-CStateMatchRoom::CStateMatchRoom() : CRoomScreen(kMatchRoom) {}
+CStateMatchRoom::CStateMatchRoom() : CStateMatchRoom(kMatchRoom) {}
+
+CStateMatchRoom::CStateMatchRoom(RoomVariant variant) : CRoomScreen(variant) {
+    ShowCornerLoadingPicture();
+}
 
 void CStateMatchRoom::BindPanel() {
     const CRoomData& room = CRoomData::Get();

@@ -11,7 +11,8 @@ public:
     CStateMatchRoom();
 
 protected:
-    explicit CStateMatchRoom(RoomVariant variant) : CRoomScreen(variant) {}
+    /// Shows one of the small loading pictures in the corner at once, while the room loads.
+    explicit CStateMatchRoom(RoomVariant variant);
 
     void BindPanel() override;
     void MainStep() override;

@@ -60,32 +60,37 @@ uint32_t MatchEndTime(CSession& session);
 void BeginMatch(CStandIn& server, ChannelSeat channel) {
     server.State<MatchPeriods>().endTimes.erase({channel.areaId, channel.serverIndex});
     CStandInRooms& rooms = server.State<CStandInRooms>();
+    std::vector<CSession*> waiting;
+    for (const auto& session : server.Sessions()) {
+        if (session->Account().empty() || session->State<ChannelSeat>() != channel) continue;
+        if (!rooms.RoomOf(PlayerOf(*session))) waiting.push_back(session.get());
+    }
+    if (waiting.empty()) return;
+    StandInPlayer* rival = nullptr;
+    if (channel.areaId == Area::kMatch && waiting.size() == 1 && !(rival = FreeRival(server))) {
+        CSession& alone = *waiting.front();
+        alone.Send(MatchTimeAck{MatchEndTime(alone)});
+        return;
+    }
     const CreateRoomReq request{.name = "比赛舞台"};
     const bool stage = channel.areaId == Area::kStageMatch;
     StandInRoom* room = nullptr;
-    std::vector<CSession*> seated;
-    for (const auto& session : server.Sessions()) {
-        if (session->Account().empty() || session->State<ChannelSeat>() != channel) continue;
+    // Each player hears his own way in before anyone else coming in after him.
+    for (CSession* session : waiting) {
         StandInPlayer& player = PlayerOf(*session);
-        if (rooms.RoomOf(player)) continue;
         if (room && !room->FreeSeat()) break;
         if (!room && !(room = stage ? OpenStageRoom(server, request) : rooms.Open(player, request))) return;
-        if (room->PlaceOf(player) == kNoPlace) rooms.Seat(*room, player, *room->FreeSeat());
-        seated.push_back(session.get());
-    }
-    if (channel.areaId == Area::kMatch && seated.size() == 1) {
-        CSession& alone = *seated.front();
-        StandInPlayer* rival = FreeRival(server);
-        if (!rival) {
-            rooms.Unseat(PlayerOf(alone));
-            alone.Send(MatchTimeAck{MatchEndTime(alone)});
-            return;
+        uint8_t place = room->PlaceOf(player);
+        if (place == kNoPlace) {
+            place = *room->FreeSeat();
+            rooms.Seat(*room, player, place);
         }
-        rooms.Seat(*room, *rival, *room->FreeSeat());
-        // The rival goes with the player.
-        room->closesWithItsPeople = true;
+        session->Send(room->Entry(place));
     }
-    for (CSession* session : seated) session->Send(room->Entry(room->PlaceOf(PlayerOf(*session))));
+    if (!rival) return;
+    rooms.Seat(*room, *rival, *room->FreeSeat());
+    // The rival goes with the player.
+    room->closesWithItsPeople = true;
 }
 
 /// When the session's channel begins its next match; the first to ask starts the period.
