@@ -587,6 +587,14 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
     EXPECT_EQ(finished.size(), 1u);
     EXPECT_EQ(grown.growth, ripeAt * 2 / 5);
 
+    // The player hears of the growth too, over his own link, perhaps after the housemate: it must not be taken for
+    // an answer to her late result below.
+    bool playerHeardTheGrowth = false;
+    Until([&] {
+        for (const PlantUpdateNotice& notice : m_x.Take<PlantUpdateNotice>())
+            playerHeardTheGrowth |= notice.growth == grown.growth;
+        return playerHeardTheGrowth;
+    });
     m_girl.link->Send(won);
     m_x.heard.clear();
     // The housemate's late result: nothing more grows, and the plant wants no more cheering up.
