@@ -72,7 +72,7 @@ void CCtlBase::SetTipText(std::string_view text) {
 
 bool CCtlBase::HasTipText() const {
     const auto* tip = dynamic_cast<const ITip*>(m_pTip.get());
-    return tip && tip->HasLabelText();
+    return tip && tip->HasContent();
 }
 
 void CCtlBase::SetTipTextColor(uint32_t argb) {

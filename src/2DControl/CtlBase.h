@@ -49,8 +49,9 @@ constexpr int kHoverLeave = 1;
 class ITip {
 public:
     virtual void SetLabelText(std::string_view text) = 0;
-    /// A tip without a text has nothing to tell, and stays hidden.
-    virtual bool HasLabelText() const = 0;
+    /// A tip with an empty label and nothing else shown in it has nothing to tell, and stays hidden; words that its
+    /// layout puts beside the label are something to tell.
+    virtual bool HasContent() const = 0;
     virtual void SetLabelColor(uint32_t argb) = 0;
     virtual void SetLabelRect(const Rect& rect) = 0;
     virtual bool SetTranslucent() = 0;

@@ -61,6 +61,16 @@ TEST_F(UIMgrTest, ATooltipWithoutTextStaysHidden) {
     }
 }
 
+// A tooltip layout may carry its own words beside the label that screens fill: such a tip has something to show.
+TEST_F(UIMgrTest, ATooltipWithWordsOfItsOwnShowsWithoutAText) {
+    AddFile("Tips\\Worded.xml",
+            "<Tip x='0' y='0' w='100' h='30'><Label x='4' y='4' w='90' h='20' labeltext='提示'/></Tip>");
+    LoadScreen(R"(<Button name="go" x="20" y="100" bgnormal="b.an" tip_xml="Worded.xml"/>)");
+    MoveTo({30, 110});
+    Frame(501);
+    EXPECT_TRUE(IsTipShown());
+}
+
 TEST_F(UIMgrTest, ATooltipGoesWithItsControl) {
     const std::function<void()> endings[] = {
         [] { Control("corner").SetEnabled(false); },

@@ -63,6 +63,8 @@ TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
     EXPECT_EQ(Leo().sheet.m_nMCoin, coins - Ask<SaleListAck>(SaleListReq{}).products.price);
     EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
 
+    // The first of two pets was let go: the one that is left keeps its number.
+    Leo().sheet.pets = {{.m_nCode = 2, .m_szName = "小狐狸", .m_nKind = 1000001}};
     const MailListAck box = Ask<MailListAck>(MailListReq{});
     ASSERT_EQ(box.mails.size(), 1u);
     EXPECT_EQ(box.mails[0].attachedItem, kPanda);
@@ -70,6 +72,8 @@ TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
     const auto& pets = Leo().sheet.pets;
     EXPECT_TRUE(
         std::ranges::any_of(pets, [](const CPetInfo& pet) { return pet.m_nKind == kPanda && pet.m_szName == "团子"; }));
+    ASSERT_EQ(pets.size(), 2u);
+    EXPECT_NE(pets[0].m_nCode, pets[1].m_nCode) << "each pet has a number of its own";
     EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
 }
 

@@ -124,15 +124,17 @@ bool IsPet(const ItemOffer& offer) {
     return IsPetCode(offer.code);
 }
 
-int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {
+CPetInfo& AddPet(StandInPlayer& owner, int32_t kind, std::string name) {
+    // Past the highest number in use: one that a pet let go had left free may still be another's.
     int32_t code = 1;
     for (const CPetInfo& pet : owner.sheet.pets) code = std::max(code, pet.m_nCode + 1);
-    owner.sheet.pets.push_back({.m_nCode = code,
-                                .m_szName = std::move(name),
-                                .m_nKind = offer.code,
-                                .m_szExpiry = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days),
-                                .m_state = PetState::Resting,
-                                .m_byLevel = 1});
+    return owner.sheet.pets.emplace_back(CPetInfo{
+        .m_nCode = code, .m_szName = std::move(name), .m_nKind = kind, .m_state = PetState::Resting, .m_byLevel = 1});
+}
+
+int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {
+    AddPet(owner, offer.code, std::move(name)).m_szExpiry =
+        offer.days == -1 ? std::string("永久") : Format("%d天", offer.days);
     const int32_t fame = FameOf(offer);
     owner.sheet.m_nFamePoints += fame;
     return fame;

@@ -5,6 +5,7 @@
 #include "net/msg/Catalogue.h"
 
 class CSession;
+struct CPetInfo;
 struct StandInPlayer;
 
 // What the mall's purchases, gifts and bills have in common: finding the product, taking its price and handing over
@@ -59,5 +60,7 @@ std::string NameOf(const ItemOffer& offer);
 bool IsPetCode(int32_t code);
 /// A pet is delivered with a name of its own.
 bool IsPet(const ItemOffer& offer);
+/// A new pet of `kind`, resting, under a number that no other pet of the owner has.
+CPetInfo& AddPet(StandInPlayer& owner, int32_t kind, std::string name);
 /// Into the first free slot, resting. Returns the fame that it brings.
 int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name);

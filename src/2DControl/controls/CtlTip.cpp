@@ -34,6 +34,13 @@ CCtlLabel& CCtlTipBase::AddLabel(const Rect& rect) {
     return label;
 }
 
+bool CCtlTipBase::HasContent() const {
+    for (const CSpriteWindow* child = GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (child == m_pLabel ? !m_pLabel->GetText().empty() : child->IsVisible()) return true;
+    }
+    return false;
+}
+
 void CCtlTipBase::SetLabelRect(const Rect& rect) {
     m_pLabel->SetPicture({}, rect);
 }

@@ -12,7 +12,7 @@ public:
     CCtlTipBase();
 
     void SetLabelText(std::string_view text) override { m_pLabel->SetText(text); }
-    bool HasLabelText() const override { return !m_pLabel->GetText().empty(); }
+    bool HasContent() const override;
     void SetLabelColor(uint32_t argb) override { m_pLabel->SetTextColor(argb); }
     void SetLabelRect(const Rect& rect) override;
     bool SetTranslucent() override;

@@ -123,12 +123,7 @@ void Save(CSession& session, const MailSaveReq& request) {
     const int32_t code = mail->attachedItem;
     if (IsPetCode(code)) {
         if (!request.petName || request.petName->empty()) return session.Send(MailSaveAck{request.id, kBadPetName});
-        CPetInfo& pet = player.sheet.pets.emplace_back();
-        pet.m_nCode = static_cast<int32_t>(player.sheet.pets.size());
-        pet.m_szName = *request.petName;
-        pet.m_nKind = code;
-        pet.m_state = PetState::Resting;
-        pet.m_byLevel = 1;
+        AddPet(player, code, *request.petName);
     } else {
         auto& into = code < 100000 ? player.clothes : player.bag;
         into.push_back({.slot = static_cast<int16_t>(into.size()),
