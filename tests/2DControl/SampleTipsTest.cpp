@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "2DControl/controls/CtlButton.h"
@@ -671,6 +672,52 @@ TEST_F(SampleTipsTest, ASeatsPicturesStayInsideTheSeat) {
                 SCOPED_TRACE(Format("%s, seat %d, %s", layout, seat, what));
                 EXPECT_EQ(place.Intersect(seatPlace), place)
                     << "from " << place.left << " to " << place.right << " in a seat to " << seatPlace.right;
+            }
+        }
+    }
+}
+
+// The headings over the columns of a results table are words in a row, drawn in their labels' pictures: each
+// stands a gap apart from the next, where the longest of them, "Combo", came so close to "得分" that the two read as
+// one. A heading's words are what its label adds to the drawn screen.
+TEST_F(SampleTipsTest, TheHeadingsOfAResultsTableStandApart) {
+    constexpr int kGap = 8;
+    constexpr size_t kColumnsAtLeast = 4;
+    for (const char* layout :
+         {"Statis\\StatisticDlg.xml", "Statis\\Statistic_VQ\\QelStatistic_VQ.xml",
+          "Statis\\Statistic_VQ_Pet\\QelStatistic_VQ_Pet.xml", "MatchStatisStage\\QelStatisticStage.xml"}) {
+        Load(layout);
+        // The labels without a name of their own, line by line: those are the fixed words of the layout.
+        std::map<int, std::vector<CCtlLabel*>> lines;
+        ForEachWindow(*Ui().GetLayer(UiLayer::Screen), [&](CSpriteWindow& window) {
+            auto* label = dynamic_cast<CCtlLabel*>(&window);
+            if (label && label->GetName().empty() && label->IsVisible())
+                lines[ScreenRectOf(*label).top].push_back(label);
+        });
+        const Image whole = Draw();
+        for (auto& [top, labels] : lines) {
+            if (labels.size() < kColumnsAtLeast) continue;
+            std::vector<Rect> words;
+            for (CCtlLabel* label : labels) {
+                label->SetVisible(false);
+                const Image without = Draw();
+                label->SetVisible(true);
+                const Rect place = ScreenRectOf(*label).Intersect(kWholeScreen);
+                Rect ink{place.right, place.top, place.left, place.bottom};
+                for (int y = place.top; y < place.bottom; ++y) {
+                    for (int x = place.left; x < place.right; ++x) {
+                        if (whole.At(x, y) == without.At(x, y)) continue;
+                        ink.left = std::min(ink.left, x);
+                        ink.right = std::max(ink.right, x + 1);
+                    }
+                }
+                if (!ink.IsEmpty()) words.push_back(ink);
+            }
+            std::ranges::sort(words, {}, &Rect::left);
+            for (size_t next = 1; next < words.size(); ++next) {
+                EXPECT_GE(words[next].left - words[next - 1].right, kGap)
+                    << layout << ": on the line at " << top << ", a heading ends at " << words[next - 1].right
+                    << " and the next begins at " << words[next].left;
             }
         }
     }

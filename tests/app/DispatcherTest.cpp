@@ -2,8 +2,11 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "data/player/FriendNameList.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/common/OnlineTimeNotice.h"
+#include "dialog/play/MatchStatisStage.h"
+#include "dialog/play/StatisticDlgVQ.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Link.h"
 #include "sound/SoundEffectMgr.h"
@@ -12,6 +15,7 @@
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/render/GlowEffect.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -120,7 +124,7 @@ TEST_F(CDispatcherTest, AnOnlineTimeNoticeBehindAQuestionLeavesItsTextAndItsAnsw
 TEST_F(CDispatcherTest, AResultsPlayTimeNoticeThatWaitedGoesWithItsMinute) {
     StartOnBlankScreen();
     CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("愿意一起培育吗？");
-    COnlineTimeNotice notice = COnlineTimeNotice::ForResults();
+    COnlineTimeNotice notice = COnlineTimeNotice::ForResults<struct CWaitingResults>();
     {
         const CQelUIMgr::ServerMessageScope fromServer;
         notice.Offer(300, LocalTime().Now());
@@ -131,6 +135,40 @@ TEST_F(CDispatcherTest, AResultsPlayTimeNoticeThatWaitedGoesWithItsMinute) {
     }
     EXPECT_EQ(Client().BoxText(), "愿意一起培育吗？");
     Play("click Dialog-Yes\n wait 500\n expect-no-box");
+}
+
+// Each kind of results dialog keeps its own last quarter hour: the key-sequence results' notice at 65 minutes does not
+// hold back the stage match's at 70, while the key-sequence results themselves tell that quarter hour only once.
+TEST_F(CDispatcherTest, EachKindOfResultsTellsThePlayTimeByItsOwnLastQuarterHour) {
+    IState& screen = StartOnBlankScreen();
+    const CPlayerInfo& own = FetchOwnRecord();
+    for (const char* folder : {"Statis\\Statistic_VQ\\", "MatchStatisStage\\"}) CUIPicMgr::Get().LoadPics(folder);
+    const auto closeBox = [this] {
+        if (CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox()) CQelUIMgr::Get().CloseMessageBox(*box);
+        ASSERT_FALSE(Client().BoxText());
+    };
+    const auto keySequenceResults = [&](int32_t minutes) {
+        auto dialog = screen.Open<CStatisticDlg_VQ>(VQResultSetup{});
+        dialog->Tick();
+        dialog->AddRow(VQResultRow{.slot = 0, .placement = 1, .onlineMinutes = minutes}, 0, own.m_szName, 0, true);
+    };
+    keySequenceResults(65);
+    ASSERT_TRUE(Client().BoxText());
+    EXPECT_TRUE(Client().BoxText()->starts_with("您累计在线时间已满1小时")) << *Client().BoxText();
+    closeBox();
+
+    CPlayerInfo stageRow = own;
+    stageRow.m_nOnlineMinutes = 70;
+    stageRow.m_byOnlineUnlimited = 0;
+    auto stage = screen.Open<CMatchStatisStage>(false);
+    stage->Tick();
+    stage->AddRow(stageRow, 0, 1, 0);
+    ASSERT_TRUE(Client().BoxText()) << "the stage match's results gave no notice";
+    EXPECT_TRUE(Client().BoxText()->starts_with("您累计在线时间已满1小时")) << *Client().BoxText();
+    closeBox();
+
+    keySequenceResults(70);
+    EXPECT_FALSE(Client().BoxText());
 }
 
 TEST_F(CDispatcherTest, NothingDisturbsASong) {

@@ -420,17 +420,18 @@ INSTANTIATE_TEST_SUITE_P(GrantedOrSentOut, MatchRoomDoors, testing::Bool());
 // Put out of the room before it has come in, as a player is whom the server sends back from the match's end: the room
 // leaves for the lobby as it comes in and builds nothing of itself meanwhile, and its doors, which then never open, do
 // not hold the way out. Both rooms with doors do so; the match room leaves in silence, the stage-match room with its
-// own leaving sound.
+// own leaving sound. Each still sounds its opening on its first frame, once.
 struct EarlyPutOut {
     StateId screen;
     IntoRoomReq request;
     bool leaveSound;
+    int openingSound;
 };
 
 class PutOutBeforeTheRoomCameIn : public MatchRooms, public testing::WithParamInterface<EarlyPutOut> {};
 
 TEST_P(PutOutBeforeTheRoomCameIn, ItGoesBackToTheLobbyWithNothingOfTheRoomShown) {
-    const auto& [screen, request, leaveSound] = GetParam();
+    const auto& [screen, request, leaveSound, openingSound] = GetParam();
     EnterMatchRoom(screen, request, [this] {
         Client().Push(PutOutNotice{});
         Client().Expect("the own place given up", [] {
@@ -442,21 +443,27 @@ TEST_P(PutOutBeforeTheRoomCameIn, ItGoesBackToTheLobbyWithNothingOfTheRoomShown)
     });
     constexpr int kStageLeaveSound = 3;
     bool heardLeaveSound = false;
+    int openings = 0;
+    bool opening = false;
     for (int frame = 0; frame < 20 && IScreens::Get().GetCurrentId() == screen; ++frame) {
         for (const char* control : {"leaveroom", "AvatarName0"})
             ASSERT_EQ(CQelUIMgr::Get().FindControl(control), nullptr) << control << " on frame " << frame;
         ASSERT_EQ(CQelUIMgr::Get().FindEffect("tranwin12"), nullptr) << "frame " << frame;
         ASSERT_FALSE(CSoundEffectMgr::Get().IsEffectPlaying(Se::kInterfaceOut)) << "frame " << frame;
         heardLeaveSound = heardLeaveSound || CSoundEffectMgr::Get().IsEffectPlaying(kStageLeaveSound);
+        const bool playing = CSoundEffectMgr::Get().IsEffectPlaying(openingSound);
+        openings += playing && !opening;
+        opening = playing;
         Client().Step();
     }
     EXPECT_EQ(heardLeaveSound, leaveSound);
+    EXPECT_EQ(openings, 1) << "the opening sound " << openingSound;
     Client().WaitState(StateId::MatchLobby);
 }
 
 INSTANTIATE_TEST_SUITE_P(DoorRooms, PutOutBeforeTheRoomCameIn,
-                         testing::Values(EarlyPutOut{StateId::MatchRoom, {1}, false},
-                                         EarlyPutOut{StateId::MatchRoomStage, {2, "1234"}, true}));
+                         testing::Values(EarlyPutOut{StateId::MatchRoom, {1}, false, 231},
+                                         EarlyPutOut{StateId::MatchRoomStage, {2, "1234"}, true, 3}));
 
 // Each match room shows its small loading picture as soon as it is made, before anything of it loads.
 TEST_F(MatchRooms, EachShowsItsLoadingPictureAsSoonAsItIsMade) {

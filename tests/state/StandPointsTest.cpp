@@ -33,8 +33,8 @@ constexpr Vec3 kKnee{0, 25, 0};
 /// and badges too.
 constexpr std::pair<std::string_view, uint16_t> kCrowd[] = {{"美嘉", 15}, {"小月", 32},  {"阿峰", 21},
                                                             {"糖糖", 7},  {"夜风", 197}, {"Bea", 5}};
-/// Less than a space between two cards, and their texts read as one.
-constexpr int kCardGap = 6;
+/// Less than two spaces between two cards, and their texts read as one line: "Ann LV: 12 LV: 20 小雪".
+constexpr int kCardGap = 12;
 constexpr Rect kWindow{0, 0, 800, 600};
 
 /// The panels of the screen: the windows at the top of its layout that show.
@@ -100,14 +100,16 @@ protected:
         }
     }
 
-    /// Every seat and spectator's place of the game and match rooms, with the own figure on each seat in turn.
-    void ExpectEveryRoomPlaceClear() {
+    /// Every seat and spectator's place of the game and match rooms, with the own figure on each seat in turn; the
+    /// match rooms' seats are the wide ones.
+    void ExpectEveryRoomPlaceClear(bool wideSeats) {
         std::vector<Vec3> places;
-        for (uint8_t seat = 0; seat < kSeatCount; ++seat) places.push_back(CStandInRooms::SeatPose(seat).position);
+        for (uint8_t seat = 0; seat < kSeatCount; ++seat)
+            places.push_back(CStandInRooms::SeatPose(seat, wideSeats).position);
         for (size_t place = kSeatCount; place < kPlaceCount; ++place) places.push_back(SpectatorPosition(place));
         for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
             SCOPED_TRACE(Format("own seat %d", seat));
-            ExpectClearOfPanel("win4", CStandInRooms::SeatPose(seat).position, places);
+            ExpectClearOfPanel("win4", CStandInRooms::SeatPose(seat, wideSeats).position, places);
         }
     }
 };
@@ -138,14 +140,14 @@ protected:
         return card;
     }
 
-    void FillSeats() {
+    void FillSeats(bool wideSeats) {
         const CRoomData& room = CRoomData::Get();
         for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
             if (room.GetPlayer(seat)) continue;
             IntoRoomNotice entry{.masterPlace = room.m_byMasterSlot, .place = seat};
             entry.player.m_szName = kCrowd[seat].first;
             entry.player.m_wLevel = kCrowd[seat].second;
-            entry.player.m_pose = CStandInRooms::SeatPose(seat);
+            entry.player.m_pose = CStandInRooms::SeatPose(seat, wideSeats);
             entry.player.m_bFamilyMember = true;
             entry.player.m_wFamilyEmblem = 5;
             entry.plantTips = PlantTips{1, 1, 1, 1};
@@ -158,8 +160,8 @@ protected:
 
     /// With the own figure on each seat in turn, and the one who sits there on the own seat, expects every seated
     /// figure's head point and card inside the window and clear of every panel, and the texts of no two cards closer
-    /// than a space. Pictures the room from the end seats as `shots`-from-seat-N.png, everyone saying a line.
-    void ExpectEverySeatInSight(std::string_view shots) {
+    /// than two spaces. Pictures the room from the end seats as `shots`-from-seat-N.png, everyone saying a line.
+    void ExpectEverySeatInSight(std::string_view shots, bool wideSeats) {
         auto* screen = dynamic_cast<CRoomScreen*>(CStateMgr::Get().GetCurrentState());
         ASSERT_NE(screen, nullptr);
         const uint8_t own = CRoomData::Get().m_byOwnSlot;
@@ -169,7 +171,7 @@ protected:
             SCOPED_TRACE(Format("own figure on seat %d", seat + 1));
             const auto poseOf = [&](uint8_t place) {
                 const uint8_t standsOn = place == own ? seat : place == seat ? own : place;
-                return CStandInRooms::SeatPose(standsOn).position;
+                return CStandInRooms::SeatPose(standsOn, wideSeats).position;
             };
             for (uint8_t place = 0; place < kSeatCount; ++place) {
                 CSceneActor* actor = screen->Cast().GetActor(place);
@@ -222,14 +224,21 @@ protected:
 
 TEST_F(FullRoom, EverySeatedFigureOfTheGameRoomIsInSightFromEverySeat) {
     Play("include to-room.txt\nwait 500");
-    FillSeats();
-    ExpectEverySeatInSight("full-room");
+    FillSeats(false);
+    ExpectEverySeatInSight("full-room", false);
 }
 
 TEST_F(FullRoom, EverySeatedFigureOfTheMatchRoomIsInSightFromEverySeat) {
     Play("include to-match-lobby.txt\nwait 20000\nwait-state 7\nwait 1500");
-    FillSeats();
-    ExpectEverySeatInSight("full-match-room");
+    // The match puts its players on the wide seats.
+    const CRoomData& room = CRoomData::Get();
+    for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (const CPlayerInfo* player = room.GetPlayer(seat)) {
+            EXPECT_EQ(player->m_pose.position, CStandInRooms::SeatPose(seat, true).position) << player->m_szName;
+        }
+    }
+    FillSeats(true);
+    ExpectEverySeatInSight("full-match-room", true);
 }
 
 // Spectators are not stepped as the seated figures are: each figure still stands on its own place, and the picture
@@ -278,12 +287,12 @@ TEST(RoomPlaces, EverySpectatorStandsOnTheRoomsFloorAndClearOfItsFurniture) {
 
 TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheGameRoomStandsBehindItsChatPanel) {
     Play("include to-room.txt\nwait 500");
-    ExpectEveryRoomPlaceClear();
+    ExpectEveryRoomPlaceClear(false);
 }
 
 TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheMatchRoomStandsBehindItsChatPanel) {
     Play("include to-match-lobby.txt\nwait 20000\nwait-state 7\nwait 1500");
-    ExpectEveryRoomPlaceClear();
+    ExpectEveryRoomPlaceClear(true);
 }
 
 TEST_F(StandPoints, NoSpotOfTheNoteChartStageStandsBehindItsChatPanel) {

@@ -206,16 +206,27 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     return &room;
 }
 
-WalkPose CStandInRooms::SeatPose(uint8_t seat) {
+WalkPose CStandInRooms::SeatPose(uint8_t seat, bool wideSeats) {
     // The camera keeps the own figure in the middle of the window, so from an end seat the other five stand on one
-    // side of it: 24 apart (68 pixels there) keeps their cards apart and the farthest card inside the window.
-    constexpr float kFirstX = -60, kSpacing = 24, kRowZ = 40;
+    // side of it: 24 apart (68 pixels there) keeps their cards apart and the farthest card inside the window. The
+    // match rooms' camera stands farther back, where 24 apart is under 60 pixels and two cards' levels read as one
+    // line: there 26 apart gives 63 pixels, as far apart as the farthest card, with its emblem, still fits the window.
+    constexpr float kRowZ = 40;
+    const float spacing = wideSeats ? 26 : 24;
+    const float firstX = -spacing * static_cast<float>(kSeatCount - 1) / 2;
     return {
-        .direction = 2, .kind = 1, .position = {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ}};
+        .direction = 2, .kind = 1, .position = {firstX + spacing * static_cast<float>(seat % kSeatCount), 0, kRowZ}};
+}
+
+void CStandInRooms::MakeMatchRoom(StandInRoom& room) {
+    room.wideSeats = true;
+    for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (StandInPlayer* player = room.places[seat]) player->sheet.m_pose = SeatPose(seat, true);
+    }
 }
 
 void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat) {
-    player.sheet.m_pose = SeatPose(seat);
+    player.sheet.m_pose = SeatPose(seat, room.wideSeats);
     player.sheet.m_byTeam = seat < kSeatCount ? room.TeamOnSitting(player) : Team::Free;
     player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, SheetOf(player), player.sheet.m_abyPlantTip});

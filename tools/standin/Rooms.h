@@ -20,6 +20,8 @@ struct StandInRoom {
     /// A plain match's room holds one match: set once its results have gone out, after which each player who danced it
     /// is sent back to the match lobby.
     bool matchOver = false;
+    /// A match room's camera stands farther back than a game room's, so its seats stand wider apart.
+    bool wideSeats = false;
 
     /// The key-sequence mode's game of two families, whose teams A and B are its sides.
     static constexpr uint8_t kFamilyGameKind = 9;
@@ -67,7 +69,9 @@ public:
     /// The seat must be free. The player stands at the seat's own spot, in no team and not ready.
     void Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat);
     /// Where and how a seat's player stands on entering: at the seat's own spot, facing the front.
-    static WalkPose SeatPose(uint8_t seat);
+    static WalkPose SeatPose(uint8_t seat, bool wideSeats = false);
+    /// The room holds a match: those who sit in it already move to its wider seats.
+    static void MakeMatchRoom(StandInRoom& room);
     /// Does nothing for a player who is in no room.
     void Unseat(StandInPlayer& player);
     /// After a change to the room's settings or status.

@@ -38,11 +38,6 @@ std::string_view OnlineTimeNoticeText(int kind) {
     return kind >= 0 && kind < static_cast<int>(kNoticeTexts.size()) ? kNoticeTexts[static_cast<size_t>(kind)] : "";
 }
 
-COnlineTimeNotice COnlineTimeNotice::ForResults() {
-    static int32_t lastQuarters = 0;
-    return {lastQuarters, FiveHourNotice::EveryOffer};
-}
-
 void COnlineTimeNotice::Offer(int32_t minutes, uint32_t now) {
     const int32_t quarters = minutes / 15;
     const std::optional<int> kind = OnlineTimeNoticeKind(quarters, m_lastQuarters, m_fiveHours);

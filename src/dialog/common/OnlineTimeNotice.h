@@ -29,9 +29,13 @@ public:
     /// `lastQuarters` outlives the notice.
     COnlineTimeNotice(int32_t& lastQuarters, FiveHourNotice fiveHours)
         : m_lastQuarters(lastQuarters), m_fiveHours(fiveHours) {}
-    /// The results dialogs' notice: they share one last quarter hour for the whole run of the client, whichever of
-    /// them told it.
-    static COnlineTimeNotice ForResults();
+    /// A results dialog's notice, offered after every game. Each kind of results dialog keeps its own last quarter
+    /// hour for the whole run of the client, so one dialog's notice does not hold back another's.
+    template <class Dialog>
+    static COnlineTimeNotice ForResults() {
+        static int32_t lastQuarters = 0;
+        return {lastQuarters, FiveHourNotice::EveryOffer};
+    }
 
     /// Shows the notice that `minutes` online call for, if one is due.
     void Offer(int32_t minutes, uint32_t now);

@@ -76,7 +76,7 @@ private:
     int m_nRevealIndex = 0, m_nRevealCount = 0;
     uint32_t m_nRevealStamp = 0;
 
-    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults();
+    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults<CMatchStatisStage>();
 
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     CtlHandle<Ctl2D::CCtlNumLabel> m_exp;

@@ -73,7 +73,7 @@ private:
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;
     std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
-    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults();
+    COnlineTimeNotice m_notice = COnlineTimeNotice::ForResults<CStatisticDlg_VQ>();
     CVQGiftGiving m_gifts;
     std::optional<int32_t> m_lottery;  ///< While its numbers roll.
     uint32_t m_nLotteryStamp = 0;

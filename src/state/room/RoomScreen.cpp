@@ -76,19 +76,27 @@ void CRoomScreen::Initialize() {
     ListenForGame();
     RefreshSeats();
     if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(kEntrySound);
-    PlaySE(m_variant.openingSound);
+    // The rooms with doors sound their opening on their first frame, with the doors.
+    if (!m_variant.doors) PlaySE(m_variant.openingSound);
     // Back from a game, the room as it is now follows: the game asked for it as it ended.
     CQelUIMgr::Get().FadeBack();
 }
 
 void CRoomScreen::MainStep() {
-    if (!m_bBuilt) return;
-    if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
-    // A room that is left before its first frame (its player was put out meanwhile) has closed its doors already:
-    // opening them now would hold the closing one back for ever.
-    if (m_variant.doors && !std::exchange(m_bOpened, true) && !IsLeaving()) {
-        for (const std::string_view door : kDoorsOpening) FindEffect(door).Restart();
+    if (m_bBuilt) StepBuiltRoom();
+    // The opening sounds on the first frame even in a room that is left unbuilt. A room that is left before its first
+    // frame (its player was put out meanwhile) has closed its doors already: opening them now would hold the closing
+    // one back for ever.
+    if (m_variant.doors && !std::exchange(m_bOpened, true)) {
+        if (!IsLeaving()) {
+            for (const std::string_view door : kDoorsOpening) FindEffect(door).Restart();
+        }
+        PlaySE(m_variant.openingSound);
     }
+}
+
+void CRoomScreen::StepBuiltRoom() {
+    if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
     using enum ActivityRequest;
     const ActivityAction actions[] = {
         {Locker, [this] { OpenWardrobe(); }, true},

@@ -117,12 +117,14 @@ protected:
     CPetOuting m_petOuting{*this, {.addsMoney = true}};
     CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
-    bool m_bOpened = false;    ///< The doors have been opened.
+    bool m_bOpened = false;    ///< The doors have been opened, and the opening sounded.
     /// The room's layout is loaded and bound: not so for a player who was no longer in the room as it came in, whom
     /// the room sends straight back.
     bool m_bBuilt = false;
 
 private:
+    /// What the room does each frame once it stands.
+    void StepBuiltRoom();
     void BindShared();
     void BindSeats();
     void ListenForPlaces();

@@ -79,7 +79,10 @@ void BeginMatch(CStandIn& server, ChannelSeat channel) {
     for (CSession* session : waiting) {
         StandInPlayer& player = PlayerOf(*session);
         if (room && !room->FreeSeat()) break;
-        if (!room && !(room = stage ? OpenStageRoom(server, request) : rooms.Open(player, request))) return;
+        if (!room) {
+            if (!(room = stage ? OpenStageRoom(server, request) : rooms.Open(player, request))) return;
+            CStandInRooms::MakeMatchRoom(*room);
+        }
         uint8_t place = room->PlaceOf(player);
         if (place == kNoPlace) {
             place = *room->FreeSeat();
