@@ -195,6 +195,28 @@ TEST_F(DialogTest, WhatLiesAboveTheDialogsDoesNotPassEscapeToTheScreenBeneathThe
     EXPECT_EQ(m_screens.escapes, 0);
 }
 
+// Over a message box Escape reaches neither the dialog nor the screen beneath: only the box's own negative buttons
+// answer it, so a box of OK alone stays.
+TEST_F(DialogTest, EscapeOverAMessageBoxReachesNothingBeneathIt) {
+    Open();
+    Frame();
+    Ui().ShowMessageBox(MessageKind::Ok);
+    Wait(200);
+    TakeEvents();
+    Key(kKeyEscape);
+    Wait(200);
+    EXPECT_TRUE(Ui().GetMessageBox());
+    Ui().ShowMessageBox(MessageKind::Close);
+    Wait(200);
+    Key(kKeyEscape);
+    Wait(200);
+    EXPECT_FALSE(Ui().GetMessageBox());
+    EXPECT_EQ(TakeEvents(), Events{}) << "the dialog under the box stays";
+    EXPECT_EQ(m_screens.escapes, 0);
+    Key(kKeyEscape);
+    EXPECT_EQ(TakeEvents(), Events{"1 deleted"});
+}
+
 TEST_F(DialogTest, AHandlerMayReplaceItsOwnDialog) {
     CFirstDlg& first = Open();
     first.OnClick("ok", [&] { first.ReplaceWith<CFirstDlg>(m_events); });

@@ -356,3 +356,19 @@ TEST_F(CClientTest, TheFriendPickerFollowsTheFriendList) {
 }
 
 }  // namespace
+
+// The wheel moves the list of mails once a press in the list's area has turned it on.
+TEST_F(CClientTest, TheWheelScrollsTheMailListAfterAPressInIt) {
+    Play(kOpenMailbox);
+    std::string list = "push 6001 i32:14 u8:0";
+    for (int id = 1; id <= 14; ++id) list += Format(" i32:%d str:\"小月\" str:\"t\" str:\"l\" i32:2147483647 u8:1", id);
+    Play(list + "\nwait 100");
+    ASSERT_EQ(MailList().GetRowCount(), 14);
+    Play(R"(wheel -1
+            wait 100)");
+    EXPECT_EQ(MailList().GetTopIndex(), 0) << "the wheel is off until the list's area is pressed";
+    Play(R"(click-row MailShowList 1
+            wheel -2
+            wait 100)");
+    EXPECT_EQ(MailList().GetTopIndex(), 2);
+}

@@ -134,6 +134,17 @@ TEST(SampleThings, ACoversCaptionStaysReadableOnALowCover) {
     EXPECT_GE(InkRows(Paint({.style = "cover", .size = {196, 130}, .caption = locked}).front()), 26);
 }
 
+// A flat check box lies over the slot or the row that it picks, so its light must leave what is under it readable:
+// the bag's 装备 badge on a chosen slot, the name on a chosen recipe. Only its frame hides anything.
+TEST(SampleThings, AFlatControlsLightLeavesWhatLiesUnderItToBeSeen) {
+    for (const char* style : {"flat:cyan", "flat:gold", "flat"}) {
+        for (const ButtonState state : {ButtonState::Hover, ButtonState::Pushed}) {
+            const auto frames = Paint({.style = style, .size = {88, 88}, .state = state});
+            EXPECT_LT(Measure(frames.front()).inside, 0.15) << style << " " << static_cast<int>(state);
+        }
+    }
+}
+
 // A picture of an item is drawn as the thing, never as its item code: a prize that reads "1000100" tells the player
 // nothing. Every list of the sample is held to it.
 TEST(SampleThings, NoPictureOfAnItemReadsItsItemCode) {

@@ -124,11 +124,21 @@ private:
     }
 
     void DressButton(Element button, Look look) {
+        // A disabled control shows its gray picture whether it is checked or not, so one that the game keeps checked
+        // while it is disabled asks for a gray picture drawn pushed.
+        const bool grayPushed = Take(button, "gray") == "pushed";
         const bool named = button.attribute("bgnormal");
         for (const char* attribute : {"bgnormal", "bghover", "bgpushed", "bggray"}) {
-            if (!named || button.attribute(attribute)) Give(button, attribute, look);
+            if (!named || button.attribute(attribute))
+                Give(button, attribute, grayPushed && look.state == ButtonState::Gray ? PushedInGray(look) : look);
             look.state = static_cast<ButtonState>(static_cast<int>(look.state) + 1);
         }
+    }
+
+    static Look PushedInGray(Look look) {
+        look.style = std::string(Gbk::Split(look.style, ':')[0]) + ":gray";
+        look.state = ButtonState::Pushed;
+        return look;
     }
 
     /// Text is drawn at a box's top edge, so a box of one line is trimmed to that line, about its middle.

@@ -68,8 +68,14 @@ void Choice(const Job& j, bool round) {
     j.Caption({side + 7, 0, j.box.width - side - 8, j.box.height}, 12, 0);
 }
 
+/// A flat control usually lies over what it picks, a slot or a row, so its light is a wash and a frame that leave what
+/// is under it readable; the frame's dark edge shows on pale rows as well as on dark ones.
 void Flat(const Job& j) {
-    if (j.IsHovered() || j.IsOn()) j.c.RoundRect(j.box.Inset(1), 5).Fill(WithAlpha(j.tint, j.IsOn() ? 220 : 140));
+    if (j.IsHovered() || j.IsOn()) j.c.RoundRect(j.box.Inset(1), 5).Fill(WithAlpha(j.tint, j.IsOn() ? 72 : 48));
+    if (j.IsOn()) {
+        j.c.RoundRect(j.box.Inset(1.5), 5).Stroke(kOutline, 3);
+        j.c.RoundRect(j.box.Inset(2), 4.5).Stroke(Lighter(j.tint, 0.2), 2);
+    }
     j.ControlCaption({6, 0, j.box.width - 12, j.box.height});
 }
 
