@@ -2,10 +2,15 @@
 // pet in sight, whichever of those places the own figure, whom the camera follows, stands on; and in a full room every
 // seated figure's head and card stand clear of the room's panels, inside the window and apart from the neighbours'.
 
+#include <map>
+#include <set>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "avatar/Avatar.h"
 #include "base/Format.h"
 #include "data/chat/ChatSysMgr.h"
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "drive/Controls.h"
 #include "net/msg/HouseSeats.h"
@@ -21,6 +26,7 @@
 #include "state/room/RoomScreen.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/HierarchyRes.h"
 #include "system/render/SceneMath.h"
 
 namespace {
@@ -52,7 +58,32 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-class StandPoints : public CClientTest {
+/// Fills a room's free seats with figures from kCrowd, in seat order, until `players` sit in it; a match room's are
+/// the wide seats.
+class CrowdedTest : public CClientTest {
+protected:
+    void FillSeats(size_t players = kSeatCount, bool wideSeats = false) {
+        const CRoomData& room = CRoomData::Get();
+        auto seated = static_cast<size_t>(room.CountPlayers());
+        for (uint8_t seat = 0; seat < kSeatCount && seated < players; ++seat) {
+            if (room.GetPlayer(seat)) continue;
+            ++seated;
+            IntoRoomNotice entry{.masterPlace = room.m_byMasterSlot, .place = seat};
+            entry.player.m_szName = kCrowd[seat].first;
+            entry.player.m_wLevel = kCrowd[seat].second;
+            entry.player.m_pose = CStandInRooms::SeatPose(seat, wideSeats);
+            entry.player.m_bFamilyMember = true;
+            entry.player.m_wFamilyEmblem = 5;
+            entry.plantTips = PlantTips{1, 1, 1, 1};
+            Client().Push(entry);
+        }
+        Play("wait 300");
+        // The server knows none of them by their record, and says so; the box would hide the stage in a picture.
+        if (Client().IsShown("Dialog-Close")) Client().Click("Dialog-Close");
+    }
+};
+
+class StandPoints : public CrowdedTest {
 protected:
     /// The own figure, which the chat bar knows on every screen that has figures.
     static CSceneActor& OwnFigure() {
@@ -100,6 +131,55 @@ protected:
         }
     }
 
+    /// From the go through one whole round of the stage's camera list, every 100 ms, expects no bone of a dancer's
+    /// figure, nor of its pet while that is on the stage, to show behind one of `panels`. Gives the samples in which a
+    /// pet was measured.
+    int ExpectClearThroughEveryShot(const std::vector<std::pair<std::string, Rect>>& panels) {
+        auto* screen = dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState());
+        if (!screen || !screen->Cast()) throw std::runtime_error("no stage cast");
+        CCameraMgr& cameras = CCameraMgr::Get();
+        std::vector<const CCamera*> seen;
+        std::map<std::string, int> covered;
+        bool round = false;
+        int petSamples = 0;
+        for (int sample = 0; sample < 1500 && !round; ++sample) {
+            Play("wait 100");
+            if (CStateMgr::Get().GetCurrentState() != screen) break;
+            const CCamera* camera = cameras.GetCurrentCamera();
+            const size_t listed = cameras.GetListSize(CameraList::Stage);
+            if (!camera || listed == 0) continue;
+            auto shot = std::ranges::find(seen, camera);
+            round = shot == seen.begin() && seen.size() > 1;
+            if (shot == seen.end()) shot = seen.insert(shot, camera);
+            const auto number = static_cast<int>(shot - seen.begin() + 1);
+            CPlayCast& cast = *screen->Cast();
+            for (size_t i = 0; i < cast.Count(); ++i) {
+                CStageDancer& dancer = cast.Dancer(i);
+                const auto count = [&](CAvatar* model, std::string_view whose) {
+                    if (!model || !model->GetParent()) return false;
+                    std::set<std::string> behind;
+                    for (const Bone& bone : model->GetSkeleton().GetBones()) {
+                        const Vec3 point = bone.world.Position();
+                        if (TransformCoord(point, cameras.GetViewMatrix()).z <= 0) continue;
+                        const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+                        for (const auto& [name, rect] : panels) {
+                            if (rect.Contains(Point{TruncToInt(at.x), TruncToInt(at.y)})) behind.insert(name);
+                        }
+                    }
+                    for (const std::string& name : behind)
+                        ++covered[Format("shot %d: %s of dancer %d behind %s", number, whose, i + 1, name)];
+                    return true;
+                };
+                count(dancer.m_pAvatar.get(), "the figure");
+                petSamples += count(dancer.m_pCompanion.get(), "the pet") ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(round || seen.size() == cameras.GetListSize(CameraList::Stage))
+            << "the game ended after " << seen.size() << " shots";
+        EXPECT_EQ(covered, (std::map<std::string, int>{})) << seen.size() << " shots";
+        return petSamples;
+    }
+
     /// Every seat and spectator's place of the game and match rooms, with the own figure on each seat in turn; the
     /// match rooms' seats are the wide ones.
     void ExpectEveryRoomPlaceClear(bool wideSeats) {
@@ -115,7 +195,7 @@ protected:
 };
 
 /// A room whose free seats are filled by figures from kCrowd.
-class FullRoom : public CClientTest {
+class FullRoom : public CrowdedTest {
 protected:
     /// What hangs over a figure's head but its bubble: the texts of its name, level and title, and the pictures of its
     /// family's emblem and plant tips, as far as they show.
@@ -138,24 +218,6 @@ protected:
             }
         }
         return card;
-    }
-
-    void FillSeats(bool wideSeats) {
-        const CRoomData& room = CRoomData::Get();
-        for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
-            if (room.GetPlayer(seat)) continue;
-            IntoRoomNotice entry{.masterPlace = room.m_byMasterSlot, .place = seat};
-            entry.player.m_szName = kCrowd[seat].first;
-            entry.player.m_wLevel = kCrowd[seat].second;
-            entry.player.m_pose = CStandInRooms::SeatPose(seat, wideSeats);
-            entry.player.m_bFamilyMember = true;
-            entry.player.m_wFamilyEmblem = 5;
-            entry.plantTips = PlantTips{1, 1, 1, 1};
-            Client().Push(entry);
-        }
-        Play("wait 300");
-        // The server knows none of them by their record, and says so; the box would hide the stage in a picture.
-        if (Client().IsShown("Dialog-Close")) Client().Click("Dialog-Close");
     }
 
     /// With the own figure on each seat in turn, and the one who sits there on the own seat, expects every seated
@@ -224,7 +286,7 @@ protected:
 
 TEST_F(FullRoom, EverySeatedFigureOfTheGameRoomIsInSightFromEverySeat) {
     Play("include to-room.txt\nwait 500");
-    FillSeats(false);
+    FillSeats();
     ExpectEverySeatInSight("full-room", false);
 }
 
@@ -237,7 +299,7 @@ TEST_F(FullRoom, EverySeatedFigureOfTheMatchRoomIsInSightFromEverySeat) {
             EXPECT_EQ(player->m_pose.position, CStandInRooms::SeatPose(seat, true).position) << player->m_szName;
         }
     }
-    FillSeats(true);
+    FillSeats(kSeatCount, true);
     ExpectEverySeatInSight("full-match-room", true);
 }
 
@@ -300,11 +362,58 @@ TEST_F(StandPoints, NoSpotOfTheNoteChartStageStandsBehindItsChatPanel) {
     ExpectEveryStageSpotClear("winchat");
 }
 
+// A note-chart game plays the shots that the key-sequence games play; its chat panel lies at the lower right.
+TEST_F(StandPoints, EveryShotOfANoteChartGameShowsAFullRoomClearOfItsChatPanel) {
+    Play("include to-room.txt\nwait 500");
+    FillSeats();
+    // The stage list still holds the hall's flight in the first game, so the second game is the one measured.
+    Play("click start\nwait-state 10\nwait 1000");
+    Client().RequestState(StateId::Room);
+    Client().WaitState(StateId::Room);
+    Play("wait 500\nclick start\nwait-state 10");
+    ExpectClearThroughEveryShot({{"the chat panel", ScreenRect(Client().Control("winchat"))}});
+}
+
 TEST_F(StandPoints, NoSpotOfTheKeySequenceStageStandsBehindItsChatPanel) {
     Play(
         "include to-room.txt\nwait 500\nclick songselect\nwait 500\nclick-row modelist 10\nclick Dialog-OK\n"
         "click start\nwait-state 13\nwait 3000");
     ExpectEveryStageSpotClear("winchat");
+}
+
+// A pet game plays the sets that the other key-sequence games play on its stage, the pets' opening before them; one
+// stage plays the sets of one dancer, three and six, and another the stage match's. Through every shot, each figure and
+// each pet, which stands to its left, shows above the board's rows and clear of the chat panel.
+TEST_F(StandPoints, EveryShotOfAPetGameShowsTheDancersAndThePetsClearOfTheChatPanelAndTheRows) {
+    constexpr Rect kRows{244, 371, 760, 523};
+    struct Case {
+        int32_t scene;
+        size_t players;
+        int formation = 0;
+    };
+    Play("include to-room.txt\nwait 500\nclick songselect\nwait 500\nclick-row modelist 15\nclick Dialog-OK\nwait 500");
+    CRoomData& room = CRoomData::Get();
+    ASSERT_EQ(room.m_byKeySeqKind, 7);
+    // Fewest players first, since the crowd stays seated.
+    const Case cases[] = {{0, 1}, {19, 1}, {0, 1, 1}, {0, 3}, {0, 6}, {19, 6}, {0, 6, 1}, {0, 6, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("scene %d, %d players, formation %d", c.scene, c.players, c.formation));
+        FillSeats(c.players);
+        ASSERT_EQ(room.CountPlayers(), static_cast<int>(c.players));
+        for (size_t seat = 0; seat < kSeatCount; ++seat) {
+            if (CPlayerInfo* player = room.GetPlayer(seat))
+                player->CarryPet({.m_nCode = static_cast<int32_t>(seat + 1), .m_nKind = 1000001, .m_byLevel = 0});
+        }
+        room.m_nScene = c.scene;
+        room.m_nFormation = c.formation;
+        Client().RequestState(StateId::GamePlayVQ);
+        Client().WaitState(StateId::GamePlayVQ);
+        std::vector<std::pair<std::string, Rect>> panels{{"the rows", kRows}};
+        panels.emplace_back("the chat panel", ScreenRect(Client().Control("winchat")));
+        EXPECT_GT(ExpectClearThroughEveryShot(panels), 0);
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+    }
 }
 
 TEST_F(StandPoints, NeitherResidentOfTheLoveHouseStandsBehindItsChatPanel) {

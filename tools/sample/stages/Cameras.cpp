@@ -22,25 +22,30 @@ struct Shot {
     bool relative = false;
 };
 
-/// Six dancers stand up to 100 to each side and 50 back.
-constexpr Vec3 kGroup{0, 40, 25};
-constexpr Vec3 kDancer{0, 38, 0};
+/// Six dancers stand up to 100 to each side and 50 back, each with a pet up to 30 to its left or before it. The
+/// key-sequence screen lays its rows over the middle of the screen's lower part and its chat over the lower left, so
+/// every shot keeps all of them, feet and pets included, above the rows' top edge (y 371): it looks across the floor
+/// from low, or down at a point under it from high, and keeps back far enough that a full room fits. A lone dancer's
+/// name stays below the banners at the top.
+constexpr Vec3 kGroup{0, 8, 25};
+/// The shots that follow the own dancer are relative: the dancer stands at the origin plus the camera offset.
+constexpr Vec3 kDancer{0, 10, 0};
 /// A stage match plays its board at the left edge, up to x 290, and its panels from x 540. Its cameras follow the own
 /// dancer, who stands at the middle of what the two leave, and keep far enough back that the dancer beside them (25 to
 /// the side and 50 before or behind) stands in it too.
-constexpr Vec3 kStageDancer{-6, 40, 0};
+constexpr Vec3 kStageDancer{-6, 16, 0};
 
 constexpr Shot kShots[] = {
-    {"opening", 4500, {-28, 470, 210, {0, 90, 120}}, {0, 240, 56, kGroup}},
-    {"front", 6000, {0, 245, 56, kGroup}, {0, 205, 48, kGroup}},
-    {"across", 7000, {-24, 240, 66, kGroup}, {24, 240, 66, kGroup}},
-    {"low", 6000, {16, 215, 20, {0, 50, 25}}, {-10, 215, 26, {0, 50, 25}}},
-    {"crane", 6000, {30, 270, 140, kGroup}, {6, 230, 62, kGroup}},
-    {"near", 6000, {-18, 175, 52, kGroup}, {14, 165, 44, kGroup}},
-    {"solo", 5000, {-22, 135, 42, kDancer}, {18, 120, 50, kDancer}, true},
-    {"hero", 4000, {26, 125, 18, kDancer}, {-8, 110, 40, kDancer}, true},
-    {"stage-front", 6000, {0, 350, 62, kStageDancer}, {0, 320, 56, kStageDancer}, true},
-    {"stage-across", 7000, {-10, 340, 66, kStageDancer}, {10, 340, 66, kStageDancer}, true},
+    {"opening", 4500, {-28, 470, 210, {0, -80, 120}}, {0, 265, 24, kGroup}},
+    {"front", 6000, {0, 265, 24, kGroup}, {0, 255, 24, kGroup}},
+    {"across", 7000, {-24, 265, 24, kGroup}, {24, 265, 24, kGroup}},
+    {"low", 6000, {16, 255, 20, kGroup}, {-10, 265, 26, {0, 10, 25}}},
+    {"crane", 6000, {30, 320, 140, {0, -30, 25}}, {6, 255, 24, kGroup}},
+    {"near", 6000, {-18, 255, 26, kGroup}, {14, 250, 24, kGroup}},
+    {"solo", 5000, {-22, 235, 24, kDancer}, {18, 235, 24, kDancer}, true},
+    {"hero", 4000, {26, 235, 20, kDancer}, {-8, 235, 24, kDancer}, true},
+    {"stage-front", 6000, {0, 350, 62, {-6, 18, 0}}, {0, 320, 56, kStageDancer}, true},
+    {"stage-across", 7000, {-10, 340, 66, kStageDancer}, {10, 340, 66, {-6, 14, 0}}, true},
     // A couple's photo: a slow push in on the pair at the middle of the stage, and the view from the side.
     {"Couple\\TakePhoto", 5000, {0, 190, 60, {0, 40, 0}}, {0, 120, 45, {0, 42, 0}}},
     {"Couple\\lovertest", 5000, {-40, 150, 50, {0, 40, 10}}, {-20, 125, 45, {0, 42, 10}}},
