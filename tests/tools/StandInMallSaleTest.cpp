@@ -8,6 +8,7 @@
 #include "net/msg/FlashSale.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/families/MallRows.h"
 
@@ -49,6 +50,7 @@ TEST_F(StandInMallSale, EachProductsFullPriceIsTheMallsOwnAndTheSaleAsksLess) {
         ASSERT_NE(mall, offers.end()) << "the mall sells " << sale->code << " for as long as the sale does";
         EXPECT_EQ(sale->price, mall->price) << sale->code;
         EXPECT_LT(salePrice, mall->price) << sale->code;
+        EXPECT_EQ(NameOf(*sale), NameOf(*mall)) << "the goods go by one name, " << sale->code;
     }
 }
 
@@ -70,9 +72,10 @@ TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
     EXPECT_EQ(box.mails[0].attachedItem, kPanda);
     EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id, "团子"}).result, 0);
     const auto& pets = Leo().sheet.pets;
-    EXPECT_TRUE(
-        std::ranges::any_of(pets, [](const CPetInfo& pet) { return pet.m_nKind == kPanda && pet.m_szName == "团子"; }));
     ASSERT_EQ(pets.size(), 2u);
+    EXPECT_EQ(pets[1].m_nKind, kPanda);
+    EXPECT_EQ(pets[1].m_szName, "团子");
+    EXPECT_EQ(pets[1].m_szExpiry, "永久") << "the sale sells the panda for good";
     EXPECT_NE(pets[0].m_nCode, pets[1].m_nCode) << "each pet has a number of its own";
     EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
 }

@@ -75,9 +75,15 @@ void ServeSocial(CStandIn& server);
 void ServeCardRights(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);
+/// What a mail brings: an item, its name, and how long it lasts once it is saved ("永久", "30天").
+struct MailAttachment {
+    int32_t code = kNoItem;
+    std::string name;
+    std::string period;
+};
 /// Into the player's mailbox.
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
-              int32_t item, std::string itemName);
+              MailAttachment attachment = {});
 /// Lovers and intimate friends, their rings, badges and certificates. Registered after the mail, whose forms of 6504
 /// and 6510 it leaves alone.
 void ServeWedding(CStandIn& server);

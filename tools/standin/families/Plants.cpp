@@ -620,7 +620,7 @@ void MailHarvest(CSession& session, StandInPlayer& to, uint8_t kind) {
     if (!IsHarvestProductMailed(kind)) return;
     const std::string product(HarvestProductNameOf(kind));
     PostMail(session, to, "小屋管家", "收获的" + product, "这是你在小屋里收获的" + product + "，请收下。",
-             HarvestProductOf(kind), product);
+             {HarvestProductOf(kind), product, std::string(kForever)});
 }
 
 void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
