@@ -8,6 +8,7 @@
 #include "net/msg/FlashSale.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/Mailboxes.h"
 #include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/families/MallRows.h"
@@ -101,6 +102,23 @@ TEST_F(StandInBills, ABillNamesItsPriceAndPayingTakesIt) {
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
     EXPECT_NE(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0) << "a paid bill is not paid twice";
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+}
+
+// A bill that the server keeps no price of is refused as a fault of its own records, not paid for nothing; it may
+// still be refused.
+TEST_F(StandInBills, ABillWithoutAPriceIsNotPaid) {
+    StandInPlayer& leo = *m_server.State<CPlayerDirectory>().Find("leo");
+    Mailbox& box = m_server.State<MailOffice>().boxes[&leo];
+    box.welcomed = true;
+    const int32_t bill =
+        box.Add("小月", "小月的帐单", "请你为她支付一件衣服。", MailKind::kUnpaidBill, {31202, "星星露脐衫", "30天"});
+    const int32_t coins = leo.sheet.m_nMCoin;
+    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill, true}).result, 1) << "数据库错误";
+    EXPECT_EQ(leo.sheet.m_nMCoin, coins);
+    EXPECT_EQ(box.Find(bill)->Kind(), MailKind::kUnpaidBill);
+
+    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill, false}).result, 0);
+    EXPECT_EQ(box.Find(bill)->Kind(), MailKind::kRefusedBill);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/Msg.h"
 #include "net/msg/Item.h"
 #include "net/msg/RoomTypes.h"
+#include "standin/Mailboxes.h"
 #include "standin/Players.h"
 
 class CSession;
@@ -75,12 +76,6 @@ void ServeSocial(CStandIn& server);
 void ServeCardRights(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);
-/// What a mail brings: an item, its name, and how long it lasts once it is saved ("永久", "30天").
-struct MailAttachment {
-    int32_t code = kNoItem;
-    std::string name;
-    std::string period;
-};
 /// Into the player's mailbox.
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
               MailAttachment attachment = {});

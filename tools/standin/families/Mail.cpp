@@ -8,6 +8,7 @@
 #include "net/msg/Couple.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/Mailboxes.h"
 #include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -30,49 +31,6 @@ constexpr int16_t kBilledDays = 30;
 constexpr uint8_t kPaper = 3;
 constexpr uint8_t kRequestedRing = 2;
 constexpr int32_t kChangedRing = 101;
-
-struct Mailbox {
-    int32_t nextId = 1;
-    bool welcomed = false;
-    std::vector<MailRecord> mails;
-    /// What each unpaid bill asks, by mail id: the price that its text names.
-    std::map<int32_t, int32_t> billPrices;
-    /// How long each attachment lasts once it is saved, by mail id. The mail does not tell it; the saved goods do.
-    std::map<int32_t, std::string> periods;
-
-    MailRecord* Find(int32_t id) {
-        const auto found = std::ranges::find(mails, id, &MailRecord::id);
-        return found == mails.end() ? nullptr : &*found;
-    }
-    /// A mail without an attachment.
-    int32_t Add(std::string sender, std::string title, std::string content, uint8_t kind = 0) {
-        return Add(std::move(sender), std::move(title), std::move(content), kind, {});
-    }
-    int32_t Add(std::string sender, std::string title, std::string content, uint8_t kind, MailAttachment attachment) {
-        const int32_t item = attachment.code;
-        MailRecord& mail = mails.emplace_back();
-        mail.id = nextId++;
-        mail.sender = std::move(sender);
-        mail.title = std::move(title);
-        mail.listText = Gbk::Cut(content, MailLimit::kListText);
-        mail.attachedItem = item;
-        mail.details = MailDetails{.content = std::move(content),
-                                   .attachedItem = item,
-                                   .attachmentName = std::move(attachment.name),
-                                   .attachmentLevel = 1,
-                                   .kind = kind};
-        if (item != kNoItem) periods[mail.id] = std::move(attachment.period);
-        return mail.id;
-    }
-    /// A bill names what it asks for, the period and the price, and the payment takes that price.
-    void AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
-        const std::string name = NameOf(offer);
-        const std::string period = PeriodOf(offer);
-        const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
-                               MailKind::kUnpaidBill, {offer.code, name, period});
-        billPrices[id] = offer.price;
-    }
-};
 
 /// The mall's row that sells `code` in M coins for `days`.
 std::optional<ItemOffer> MallOffer(int32_t code, int16_t days) {
@@ -98,11 +56,6 @@ void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
     box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", MailKind::kBreakUp);
     box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", static_cast<uint8_t>(kChangedRing + MailKind::kRingOffset));
 }
-
-/// Boxes by player, for as long as the server runs.
-struct MailOffice {
-    std::map<const StandInPlayer*, Mailbox> boxes;
-};
 
 Mailbox& BoxOf(CSession& session, const StandInPlayer& player) {
     return session.Server().State<MailOffice>().boxes[&player];
@@ -151,9 +104,13 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     Mailbox& box = OwnBox(session);
     MailRecord* bill = box.Find(request.id);
     if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
-    const int32_t price = box.billPrices[request.id];
-    if (request.pay && player.sheet.m_nMCoin < price) return session.Send(BillAnswerAck{kTooFewCoins});
-    if (request.pay) player.sheet.m_nMCoin -= price;
+    const auto price = box.billPrices.find(request.id);
+    if (request.pay) {
+        // A bill that does not say what it asks is not paid at all, rather than for nothing.
+        if (price == box.billPrices.end()) return session.Send(BillAnswerAck{kDatabaseError});
+        if (player.sheet.m_nMCoin < price->second) return session.Send(BillAnswerAck{kTooFewCoins});
+        player.sheet.m_nMCoin -= price->second;
+    }
     box.billPrices.erase(request.id);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
@@ -211,6 +168,41 @@ void ExpandBag(CSession& session, const ExpandBagReq& request) {
 }
 
 }  // namespace
+
+MailRecord* Mailbox::Find(int32_t id) {
+    const auto found = std::ranges::find(mails, id, &MailRecord::id);
+    return found == mails.end() ? nullptr : &*found;
+}
+
+int32_t Mailbox::Add(std::string sender, std::string title, std::string content, uint8_t kind) {
+    return Add(std::move(sender), std::move(title), std::move(content), kind, {});
+}
+
+int32_t Mailbox::Add(std::string sender, std::string title, std::string content, uint8_t kind,
+                     MailAttachment attachment) {
+    const int32_t item = attachment.code;
+    MailRecord& mail = mails.emplace_back();
+    mail.id = nextId++;
+    mail.sender = std::move(sender);
+    mail.title = std::move(title);
+    mail.listText = Gbk::Cut(content, MailLimit::kListText);
+    mail.attachedItem = item;
+    mail.details = MailDetails{.content = std::move(content),
+                               .attachedItem = item,
+                               .attachmentName = std::move(attachment.name),
+                               .attachmentLevel = 1,
+                               .kind = kind};
+    if (item != kNoItem) periods[mail.id] = std::move(attachment.period);
+    return mail.id;
+}
+
+void Mailbox::AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
+    const std::string name = NameOf(offer);
+    const std::string period = PeriodOf(offer);
+    const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
+                           MailKind::kUnpaidBill, {offer.code, name, period});
+    billPrices[id] = offer.price;
+}
 
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
               MailAttachment attachment) {
