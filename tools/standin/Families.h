@@ -18,6 +18,7 @@ struct PlayerCardAck;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
+struct StandInLoveHouse;
 struct StandInSong;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
@@ -232,6 +233,10 @@ void ServeLoveHouseResidents(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);
+/// `inviter`, a resident, has asked the housemate to care for `pot` together (`care`): only an answer to just that
+/// question gives the care (Plants.cpp).
+void InvitedToCareTogether(CStandIn& server, const StandInLoveHouse& house, const std::string& inviter, uint8_t pot,
+                           uint8_t care);
 /// How many of the player's plants are ripe: the own pot's and the love house's.
 uint8_t RipePlantsOf(CSession& session);
 /// The house wardrobe's wear, renewal, sale, split and more room.
