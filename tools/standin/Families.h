@@ -219,6 +219,8 @@ void ServeActivities(CStandIn& server);
 /// The nine player rankings of the web-page screen: the overall one of 95 places, the level one of 500, and the own
 /// player placed in the overall, level and charm rankings only.
 void ServeRankings(CStandIn& server);
+/// The session's player's place in the overall ranking, 0 where he has none ("未上榜").
+int32_t OverallPlaceOf(CSession& session);
 /// The PK line's contest: its matches, the sign-up, the flowers given and who gave them (Events.cpp).
 void ServeEvents(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
