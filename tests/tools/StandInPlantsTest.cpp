@@ -560,6 +560,15 @@ protected:
             m_girl.link->Poll();
         }
     }
+    /// A seedling sown in `pot`, which one game does not ripen, and a game together to cheer it up that x has asked
+    /// for and both have begun.
+    void StartGameTogether(uint8_t pot) {
+        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
+        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
+        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
+        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+    }
     /// Sends `request` from x; what the housemate then hears of the pot's plant.
     PlantUpdateNotice HousemateHears(const CMsg& request) {
         m_girl.heard.clear();
@@ -651,13 +660,6 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
 // Each resident plays a game of his own: a lost one fails the loser's part alone, and the other's game may still give
 // the care; once both have lost, the care has failed for both.
 TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
-    const auto startTogether = [this](uint8_t pot) {
-        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
-        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
-        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
-        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
-        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
-    };
     // One resident's result, and what x and the housemate then hear of the care's end (kNothing for no word), once
     // the server has dealt with it.
     static constexpr int32_t kNothing = 1;
@@ -676,11 +678,11 @@ TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
         }
         return heard;
     };
-    startTogether(3);
+    StartGameTogether(3);
     EXPECT_EQ(play(m_x, 3, 0), (std::vector{-2, kNothing})) << "x lost: the housemate plays on";
     EXPECT_EQ(play(m_girl, 3, 1), (std::vector{0, 0})) << "her game gives the care, for both";
 
-    startTogether(4);
+    StartGameTogether(4);
     EXPECT_EQ(play(m_girl, 4, 0), (std::vector{kNothing, -2}));
     EXPECT_EQ(play(m_x, 4, 0), (std::vector{-2, kNothing})) << "both lost";
     EXPECT_EQ(play(m_girl, 4, 1), (std::vector{kNothing, kNothing})) << "a result after the care's end is too late";
@@ -708,11 +710,7 @@ TEST_F(StandInSharedGarden, AWantIsMetOnceByTheFirstWonOfAGameAloneAndOneTogethe
     for (const bool aloneFirst : {true, false}) {
         SCOPED_TRACE(aloneFirst ? "the game alone is won first" : "the game together is won first");
         const uint8_t pot = aloneFirst ? 3 : 4;
-        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
-        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
-        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
-        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
-        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+        StartGameTogether(pot);
         m_x.link->Send(PlantGameResult{.pot = pot, .joint = 1, .won = 0, .house = PlantHouse::Love});
         std::vector<PlantCareFinished> lost;
         Until([&] { return !(lost = m_x.Take<PlantCareFinished>()).empty(); });
@@ -801,11 +799,7 @@ TEST_F(StandInSharedGarden, OneWhoLeavesOrPlaysAloneHasLostHisGameTogether) {
     for (const bool leaves : {true, false}) {
         SCOPED_TRACE(leaves ? "x leaves the house" : "x opens a game alone");
         const uint8_t pot = leaves ? 3 : 4;
-        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
-        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
-        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
-        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
-        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+        StartGameTogether(pot);
         if (leaves) {
             m_x.link->Send(LoveHouseLeave{});
             Until([&] { return !m_x.Take<LoveHouseLeaveReply>().empty(); });
