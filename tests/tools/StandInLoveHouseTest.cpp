@@ -171,6 +171,28 @@ TEST_F(StandInLoveHouse, TheHousemateAsksOneThingAtATimeOfAQuietPlayer) {
     EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, 5000)) << "asked once";
 }
 
+// Her question is answered only as she put it: an answer before she asks, or for another pot or care, begins nothing.
+TEST_F(StandInLoveHouse, OnlyTheAnswerToTheHousematesOwnQuestionBeginsACareTogether) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    const PlantCoCareAnswer asked{.accepted = 1, .pot = 1, .care = PlantCareCode::kCheerUp};
+    m_pClient->Send(asked);
+    EXPECT_FALSE(CameDuring(PlantCoCareStart::kId, 1000)) << "not asked yet";
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs + kHousemateWaitsForQuietMs));
+    m_pClient->Send(InterMotionAnswer{.accepted = false});
+    EXPECT_TRUE(CameDuring(PlantCoCareInvite::kId,
+                           kHousemateAsksForCareMs - kHousemateInvitesMs + kHousemateWaitsForQuietMs + 1000));
+    for (const PlantCoCareAnswer& other : {PlantCoCareAnswer{.accepted = 1, .pot = 2, .care = PlantCareCode::kCheerUp},
+                                           PlantCoCareAnswer{.accepted = 1, .pot = 1, .care = PlantCareCode::kWater}}) {
+        m_pClient->Send(other);
+        EXPECT_FALSE(CameDuring(PlantCoCareStart::kId, 1000)) << int{other.pot} << " " << int{other.care};
+    }
+    m_pClient->Send(asked);
+    const PlantCoCareStart started = AwaitAfter<PlantCoCareStart>(0);
+    EXPECT_EQ(started.result, 0);
+    EXPECT_EQ(started.game, PlantCoCareStart::kFlowerGame);
+}
+
 // The housemate asks to cheer up only a plant that is unhappy: a care together that the server would refuse is no
 // question to put.
 TEST_F(StandInLoveHouse, TheHousemateAsksForNoCheeringUpThatThePlantDoesNotWant) {
@@ -178,6 +200,8 @@ TEST_F(StandInLoveHouse, TheHousemateAsksForNoCheeringUpThatThePlantDoesNotWant)
     ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{.pot = 1, .house = PlantHouse::Love}).result, 0);
     const PlantSeed rose{.kind = 1, .pot = 1, .payment = PlantPayment::kMCoins, .house = PlantHouse::Love};
     ASSERT_EQ(Ask<PlantUpdateNotice>(rose).stage, 1);
+    const PlantCare cheerUp{.pot = 1, .care = PlantCareCode::kCheerUp, .house = PlantHouse::Love, .carer = "leo"};
+    ASSERT_EQ(Ask<PlantCareReply>(cheerUp).result, 0);
     const PlantGameResult cheered{.pot = 1, .care = PlantCareCode::kCheerUp, .won = 1, .house = PlantHouse::Love};
     ASSERT_EQ(Ask<PlantUpdateNotice>(cheered).stage, 1);
     ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);

@@ -38,6 +38,12 @@ TEST_F(StandInMallGifts, AGiftTakesTheGiversCoinsAndReachesTheRecipientsMailboxW
     EXPECT_EQ(box.mails[0].sender, "leo");
     EXPECT_EQ(box.mails[0].title, "生日快乐");
     EXPECT_EQ(box.mails[0].attachedItem, kTrackJacket);
+
+    // The mail does not tell how long the jacket lasts; the jacket saved from it does.
+    EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id}).result, 0);
+    ASSERT_FALSE(giver.clothes.empty());
+    EXPECT_EQ(giver.clothes.back().code, kTrackJacket);
+    EXPECT_EQ(giver.clothes.back().expiry, "30天");
 }
 
 TEST_F(StandInMallGifts, RefusalsTakeNoCoins) {

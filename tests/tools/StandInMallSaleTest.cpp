@@ -8,6 +8,8 @@
 #include "net/msg/FlashSale.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/Mailboxes.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/families/MallRows.h"
 
@@ -49,6 +51,7 @@ TEST_F(StandInMallSale, EachProductsFullPriceIsTheMallsOwnAndTheSaleAsksLess) {
         ASSERT_NE(mall, offers.end()) << "the mall sells " << sale->code << " for as long as the sale does";
         EXPECT_EQ(sale->price, mall->price) << sale->code;
         EXPECT_LT(salePrice, mall->price) << sale->code;
+        EXPECT_EQ(NameOf(*sale), NameOf(*mall)) << "the goods go by one name, " << sale->code;
     }
 }
 
@@ -70,9 +73,10 @@ TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
     EXPECT_EQ(box.mails[0].attachedItem, kPanda);
     EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id, "团子"}).result, 0);
     const auto& pets = Leo().sheet.pets;
-    EXPECT_TRUE(
-        std::ranges::any_of(pets, [](const CPetInfo& pet) { return pet.m_nKind == kPanda && pet.m_szName == "团子"; }));
     ASSERT_EQ(pets.size(), 2u);
+    EXPECT_EQ(pets[1].m_nKind, kPanda);
+    EXPECT_EQ(pets[1].m_szName, "团子");
+    EXPECT_EQ(pets[1].m_szExpiry, "永久") << "the sale sells the panda for good";
     EXPECT_NE(pets[0].m_nCode, pets[1].m_nCode) << "each pet has a number of its own";
     EXPECT_TRUE(std::ranges::none_of(Leo().bag, [](const CBagItem& item) { return item.code == kPanda; }));
 }
@@ -98,6 +102,23 @@ TEST_F(StandInBills, ABillNamesItsPriceAndPayingTakesIt) {
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
     EXPECT_NE(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0) << "a paid bill is not paid twice";
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+}
+
+// A bill that the server keeps no price of is refused as a fault of its own records, not paid for nothing; it may
+// still be refused.
+TEST_F(StandInBills, ABillWithoutAPriceIsNotPaid) {
+    StandInPlayer& leo = *m_server.State<CPlayerDirectory>().Find("leo");
+    Mailbox& box = m_server.State<MailOffice>().boxes[&leo];
+    box.welcomed = true;
+    const int32_t bill =
+        box.Add("小月", "小月的帐单", "请你为她支付一件衣服。", MailKind::kUnpaidBill, {31202, "星星露脐衫", "30天"});
+    const int32_t coins = leo.sheet.m_nMCoin;
+    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill, true}).result, 1) << "数据库错误";
+    EXPECT_EQ(leo.sheet.m_nMCoin, coins);
+    EXPECT_EQ(box.Find(bill)->Kind(), MailKind::kUnpaidBill);
+
+    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill, false}).result, 0);
+    EXPECT_EQ(box.Find(bill)->Kind(), MailKind::kRefusedBill);
 }
 
 }  // namespace

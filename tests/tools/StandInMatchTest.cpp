@@ -239,6 +239,39 @@ TEST_F(StandInMatchRoom, APlayerAloneMeetsAComputerDancerWhoOutscoresOneWhoPress
     EXPECT_EQ(rooms.Find(number), nullptr) << "the rival kept the room open";
 }
 
+// The computer dancer of a player alone dances on by himself once the player is knocked out, a step like the player's
+// last one each second that it took, while the songs run on.
+TEST_F(StandInMatchRoom, TheComputerDancerOfAPlayerAloneDancesOnOnceHeIsKnockedOut) {
+    LetThePeriodEndAlone();
+    Until([this] { return HeardEntry(m_first); });
+    m_first.slot = m_first.Take<IntoRoomAck>()[0].settings.ownPlace;
+    m_first.link->Send(RoundSongReq{0});
+    m_first.link->Send(MatchReadyReq{});
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {0, 0, 0, 8}});
+    KnockOut(m_first);
+    // The rival's scores as the room sees them while the clock moves on by `ms`.
+    const auto rivalScores = [this](uint32_t ms) {
+        std::vector<int32_t> scores;
+        for (uint32_t passed = 0; passed < ms; passed += 100) {
+            Exchange();
+            Clock::Advance(100);
+        }
+        Exchange();
+        for (const StepProgressNotice& step : m_first.Take<StepProgressNotice>())
+            if (step.place != m_first.slot) scores.push_back(step.score);
+        return scores;
+    };
+    const std::vector<int32_t> first = rivalScores(100);
+    ASSERT_EQ(first.size(), 1u) << "the step that the player danced";
+    const std::vector<int32_t> later = rivalScores(6'000);
+    ASSERT_EQ(later.size(), 3u) << "one each two seconds";
+    EXPECT_LT(first.back(), later[0]);
+    EXPECT_LT(later[0], later[1]);
+    EXPECT_LT(later[1], later[2]);
+}
+
 // While every computer dancer is in a room, a player alone in the period is seated nowhere: he stays in the lobby and
 // is told the next period.
 TEST_F(StandInMatchRoom, APlayerAloneWhileNoComputerDancerIsFreeWaitsForTheNextPeriod) {

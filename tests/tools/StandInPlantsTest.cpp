@@ -321,6 +321,39 @@ TEST_F(StandInLoveGarden, AGameResultForAnotherPotLeavesTheCareTogetherUnderWay)
     EXPECT_EQ(resultOf(1), std::nullopt) << "the care is over";
 }
 
+// A game alone gives only the care that opened it, of its own pot: a result for a game that no care opened, for
+// another pot that wants the same, or for another want of the same pot, is refused and grows nothing.
+TEST_F(StandInLoveGarden, AGameAloneGivesOnlyTheCareThatOpenedIt) {
+    const PlantSeed seed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};
+    ASSERT_EQ(Find<PlantSowReply>(Exchange(seed, PlantUpdateNotice::kId)).result, 0);
+    const auto won = [](uint8_t pot, uint8_t care) {
+        return PlantGameResult{.pot = pot, .care = care, .won = 1, .house = PlantHouse::Love};
+    };
+    // The result's answer, and the garden once the server has dealt with it.
+    const auto resultOf = [this](const PlantGameResult& result) {
+        m_pClient->Send(result);
+        const auto answers = Exchange(PlantInfoRequest{PlantHouse::Love}, PlantInfoReply::kId);
+        return std::pair{Find<PlantCareFinished>(answers).result, Find<PlantInfoReply>(answers).entries};
+    };
+    // Pot 1 is sad and has insects; pot 3, a seedling, is sad.
+    EXPECT_EQ(resultOf(won(1, PlantCareCode::kCheerUp)).first, -1) << "no game was opened";
+    ASSERT_EQ(Ask<PlantCareReply>(
+                  PlantCare{.pot = 1, .care = PlantCareCode::kCheerUp, .house = PlantHouse::Love, .carer = "leo"})
+                  .result,
+              0);
+    for (const PlantGameResult& other : {won(3, PlantCareCode::kCheerUp), won(1, PlantCareCode::kKillInsects),
+                                         PlantGameResult{.pot = 1, .care = PlantCareCode::kCheerUp, .won = 1}}) {
+        const auto [result, pots] = resultOf(other);
+        EXPECT_EQ(result, -1) << int{other.pot} << " " << int{other.care};
+        ASSERT_EQ(pots.size(), 3u);
+        EXPECT_EQ(pots[0].plant.conditions, (std::array<uint8_t, 4>{1, 1, 0, 0}));
+        EXPECT_EQ(pots[2].plant.conditions[1], 1);
+    }
+    const auto [result, pots] = resultOf(won(1, PlantCareCode::kCheerUp));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(pots[0].plant.conditions[1], 0) << "cheered up";
+}
+
 // The love house's empty pots are sown as the own one is, and the new plant is told, so that the scene shows it.
 TEST_F(StandInLoveGarden, AnEmptyPotIsSownAndTheResidentsHearOfItsPlant) {
     PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
@@ -527,6 +560,15 @@ protected:
             m_girl.link->Poll();
         }
     }
+    /// A seedling sown in `pot`, which one game does not ripen, and a game together to cheer it up that x has asked
+    /// for and both have begun.
+    void StartGameTogether(uint8_t pot) {
+        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
+        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
+        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
+        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+    }
     /// Sends `request` from x; what the housemate then hears of the pot's plant.
     PlantUpdateNotice HousemateHears(const CMsg& request) {
         m_girl.heard.clear();
@@ -618,13 +660,6 @@ TEST_F(StandInSharedGarden, ACareGameTogetherGrowsThePlantOnceForBoth) {
 // Each resident plays a game of his own: a lost one fails the loser's part alone, and the other's game may still give
 // the care; once both have lost, the care has failed for both.
 TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
-    const auto startTogether = [this](uint8_t pot) {
-        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
-        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
-        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
-        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
-        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
-    };
     // One resident's result, and what x and the housemate then hear of the care's end (kNothing for no word), once
     // the server has dealt with it.
     static constexpr int32_t kNothing = 1;
@@ -643,11 +678,11 @@ TEST_F(StandInSharedGarden, ALostGameTogetherLeavesTheHousemateToPlayOn) {
         }
         return heard;
     };
-    startTogether(3);
+    StartGameTogether(3);
     EXPECT_EQ(play(m_x, 3, 0), (std::vector{-2, kNothing})) << "x lost: the housemate plays on";
     EXPECT_EQ(play(m_girl, 3, 1), (std::vector{0, 0})) << "her game gives the care, for both";
 
-    startTogether(4);
+    StartGameTogether(4);
     EXPECT_EQ(play(m_girl, 4, 0), (std::vector{kNothing, -2}));
     EXPECT_EQ(play(m_x, 4, 0), (std::vector{-2, kNothing})) << "both lost";
     EXPECT_EQ(play(m_girl, 4, 1), (std::vector{kNothing, kNothing})) << "a result after the care's end is too late";
@@ -675,11 +710,7 @@ TEST_F(StandInSharedGarden, AWantIsMetOnceByTheFirstWonOfAGameAloneAndOneTogethe
     for (const bool aloneFirst : {true, false}) {
         SCOPED_TRACE(aloneFirst ? "the game alone is won first" : "the game together is won first");
         const uint8_t pot = aloneFirst ? 3 : 4;
-        HousemateHears(PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
-        m_x.link->Send(PlantJointCare{.pot = pot, .care = PlantCareCode::kCheerUp});
-        Until([&] { return !m_girl.Take<PlantCoCareInvite>().empty(); });
-        m_girl.link->Send(PlantCoCareAnswer{.accepted = 1, .pot = pot, .care = PlantCareCode::kCheerUp});
-        for (RoomPlayer* player : {&m_x, &m_girl}) Until([&] { return !player->Take<PlantCoCareStart>().empty(); });
+        StartGameTogether(pot);
         m_x.link->Send(PlantGameResult{.pot = pot, .joint = 1, .won = 0, .house = PlantHouse::Love});
         std::vector<PlantCareFinished> lost;
         Until([&] { return !(lost = m_x.Take<PlantCareFinished>()).empty(); });
@@ -747,6 +778,40 @@ TEST_F(StandInSharedGarden, AnAnswerGivesOnlyTheCareThatTheHousemateStillAsksFor
         std::vector<PlantCareFinished> finished;
         Until([&] { return !(finished = player->Take<PlantCareFinished>()).empty(); });
         EXPECT_EQ(finished[0].care, PlantCareCode::kFertilise) << player->account;
+    }
+}
+
+// A resident whose game together can tell no result any more has lost it: he has gone out of the house, or has opened
+// a game alone in its place. The housemate plays on; once she has lost too, the care has failed, and a win that he
+// sends for it later gives nothing.
+TEST_F(StandInSharedGarden, OneWhoLeavesOrPlaysAloneHasLostHisGameTogether) {
+    // A result of `player`'s, and what he then hears of the care's end and sees of the pot's want.
+    const auto play = [this](RoomPlayer& player, uint8_t pot, uint8_t won) {
+        player.link->Send(PlantGameResult{.pot = pot, .joint = 1, .won = won, .house = PlantHouse::Love});
+        player.link->Send(PlantInfoRequest{PlantHouse::Love});
+        std::vector<PlantInfoReply> info;
+        Until([&] { return !(info = player.Take<PlantInfoReply>()).empty(); });
+        const std::vector<PlantCareFinished> finished = player.Take<PlantCareFinished>();
+        const auto entry = std::ranges::find(info[0].entries, pot, &PotEntry::pot);
+        return std::pair{finished.empty() ? std::optional<int32_t>{} : finished[0].result,
+                         entry == info[0].entries.end() ? -1 : int{entry->plant.conditions[1]}};
+    };
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "x leaves the house" : "x opens a game alone");
+        const uint8_t pot = leaves ? 3 : 4;
+        StartGameTogether(pot);
+        if (leaves) {
+            m_x.link->Send(LoveHouseLeave{});
+            Until([&] { return !m_x.Take<LoveHouseLeaveReply>().empty(); });
+            m_x.link->Send(LoveHouseEnter{});
+            Until([&] { return !m_x.Take<LoveHouseEnterReply>().empty(); });
+        } else {
+            m_x.link->Send(
+                PlantCare{.pot = pot, .care = PlantCareCode::kCheerUp, .house = PlantHouse::Love, .carer = "x"});
+            Until([&] { return !m_x.Take<PlantCareReply>().empty(); });
+        }
+        EXPECT_EQ(play(m_girl, pot, 0), std::pair(std::optional<int32_t>{-2}, 1));
+        EXPECT_EQ(play(m_x, pot, 1), std::pair(std::optional<int32_t>{}, 1)) << "the care has failed";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/angel/AngelPoints.h"
 #include "data/player/Levels.h"
 #include "net/msg/Card.h"
+#include "net/msg/RankReward.h"
 #include "net/msg/Rankings.h"
 #include "standin/Players.h"
 
@@ -319,6 +320,24 @@ TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
             EXPECT_LT(points, *AngelPointsToLeave(rank)) << entry.nickname;
         }
     }
+}
+
+// The packs go by the place in the overall ranking: one who stands in none of its places ("未上榜") is told so for
+// each pack, and one who stands there has the encouragement pack once; the winner and the star packs are not due.
+TEST_F(StandInOverallRanking, OnlyAPlayerInTheOverallRankingClaimsItsPacks) {
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    const auto claim = [this](RankPack pack) { return Ask<RankRewardDrawAck>(RankRewardDrawReq{pack}).result; };
+    ASSERT_FALSE(OwnOverall());
+    EXPECT_EQ(claim(0), -3);
+    EXPECT_EQ(claim(1), -4);
+    EXPECT_EQ(claim(2), -5);
+    sheet.m_nExp = kTopExperience;
+    ASSERT_TRUE(OwnOverall());
+    ASSERT_LE(OwnOverall()->rank, 100);
+    EXPECT_EQ(claim(0), 0);
+    EXPECT_EQ(claim(0), -1) << "once";
+    EXPECT_EQ(claim(1), -2);
+    EXPECT_EQ(claim(2), -2);
 }
 
 }  // namespace

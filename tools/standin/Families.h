@@ -7,6 +7,7 @@
 #include "net/Msg.h"
 #include "net/msg/Item.h"
 #include "net/msg/RoomTypes.h"
+#include "standin/Mailboxes.h"
 #include "standin/Players.h"
 
 class CSession;
@@ -17,6 +18,7 @@ struct PlayerCardAck;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
+struct StandInLoveHouse;
 struct StandInSong;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
@@ -77,7 +79,7 @@ void ServeCardRights(CStandIn& server);
 void ServeMail(CStandIn& server);
 /// Into the player's mailbox.
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
-              int32_t item, std::string itemName);
+              MailAttachment attachment = {});
 /// Lovers and intimate friends, their rings, badges and certificates. Registered after the mail, whose forms of 6504
 /// and 6510 it leaves alone.
 void ServeWedding(CStandIn& server);
@@ -217,6 +219,8 @@ void ServeActivities(CStandIn& server);
 /// The nine player rankings of the web-page screen: the overall one of 95 places, the level one of 500, and the own
 /// player placed in the overall, level and charm rankings only.
 void ServeRankings(CStandIn& server);
+/// The session's player's place in the overall ranking, 0 where he has none ("未上榜").
+int32_t OverallPlaceOf(CSession& session);
 /// The PK line's contest: its matches, the sign-up, the flowers given and who gave them (Events.cpp).
 void ServeEvents(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
@@ -231,6 +235,10 @@ void ServeLoveHouseResidents(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);
+/// `inviter`, a resident, has asked the housemate to care for `pot` together (`care`): only an answer to just that
+/// question gives the care (Plants.cpp).
+void InvitedToCareTogether(CStandIn& server, const StandInLoveHouse& house, const std::string& inviter, uint8_t pot,
+                           uint8_t care);
 /// How many of the player's plants are ripe: the own pot's and the love house's.
 uint8_t RipePlantsOf(CSession& session);
 /// The house wardrobe's wear, renewal, sale, split and more room.

@@ -31,6 +31,7 @@ struct Asking {
         CMsg question;
         MsgId answeredBy;
         std::function<bool()> stillFits;
+        std::function<void()> asked;
     };
     std::deque<Question> waiting;
     /// The answer to the last question, while it has not come.
@@ -94,8 +95,8 @@ void CHousemateQuestions::Hear(CSession& session, const CMsg& msg) {
 }
 
 void CHousemateQuestions::Ask(CSession& session, const CMsg& question, MsgId answeredBy,
-                              std::function<bool()> stillFits) {
-    session.State<Asking>().waiting.push_back({question, answeredBy, std::move(stillFits)});
+                              std::function<bool()> stillFits, std::function<void()> asked) {
+    session.State<Asking>().waiting.push_back({question, answeredBy, std::move(stillFits), std::move(asked)});
     AskWhenQuiet(session);
 }
 
@@ -117,6 +118,7 @@ void CHousemateQuestions::AskWhenQuiet(CSession& session) {
         if (!next.stillFits()) continue;
         session.Send(next.question);
         asking.awaited = next.answeredBy;
+        if (next.asked) next.asked();
     }
     if (asking.waiting.empty() || std::exchange(asking.polling, true)) return;
     m_server.After(kQuestionPollMs, session.Lifetime(), [this, &session] {
@@ -175,6 +177,7 @@ void CLoveHouses::ComeIn(StandInLoveHouse& house, const std::string& name) {
 
 bool CLoveHouses::GoOut(StandInLoveHouse& house, const std::string& name) {
     if (!house.inside.erase(name)) return false;
+    ResidentLeft.Invoke(house, name);
     const StandInPlayer* player = m_server.State<CPlayerDirectory>().Find(name);
     if (player && player->IsComputer())
         m_server.State<CStandInRooms>().TellLobbies(ChannelArrivalNotice{player->sheet});

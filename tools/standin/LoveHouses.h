@@ -65,8 +65,9 @@ public:
     explicit CHousemateQuestions(CStandIn& server);
 
     /// `question` for the session's player, answered by the request `answeredBy`; `stillFits` is asked at the moment
-    /// of asking, and a question that no longer fits is dropped.
-    void Ask(CSession& session, const CMsg& question, MsgId answeredBy, std::function<bool()> stillFits);
+    /// of asking, and a question that no longer fits is dropped. `asked`, if any, runs as the question goes out.
+    void Ask(CSession& session, const CMsg& question, MsgId answeredBy, std::function<bool()> stillFits,
+             std::function<void()> asked = {});
     /// The server has just put a box of its own before the player, which the player leaves by the request `endedBy`:
     /// nothing is asked until that comes, or the player leaves the house.
     void HoldUntil(CSession& session, MsgId endedBy);
@@ -108,6 +109,8 @@ public:
     CDelegateList<CSession&, StandInLoveHouse&> PlayerEntering;
     /// The computer housemate has come in after the player; the families that make it act hook here.
     CDelegateList<CSession&, StandInLoveHouse&> PartnerEntered;
+    /// A resident, a player or the computer housemate, has gone out of the house: what he was doing there is over.
+    CDelegateList<const StandInLoveHouse&, const std::string&> ResidentLeft;
 
 private:
     CStandIn& m_server;

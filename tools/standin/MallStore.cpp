@@ -44,12 +44,15 @@ MallPurses::Spent& SpentOf(CSession& session) {
     return session.Server().State<MallPurses>().spent[PlayerOf(session).accountId];
 }
 
-/// Whatever is bought with M coins brings a point of fame.
+}  // namespace
+
 int32_t FameOf(const ItemOffer& offer) {
     return offer.currency == Currency::MCoins ? 1 : 0;
 }
 
-}  // namespace
+std::string PeriodOf(const ItemOffer& offer) {
+    return offer.days == -1 ? std::string(kForever) : Format("%d天", offer.days);
+}
 
 std::string NameOf(const ItemOffer& offer) {
     // A name may carry the catalogue's tags in front of a '%'.
@@ -133,8 +136,7 @@ CPetInfo& AddPet(StandInPlayer& owner, int32_t kind, std::string name) {
 }
 
 int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {
-    AddPet(owner, offer.code, std::move(name)).m_szExpiry =
-        offer.days == -1 ? std::string("永久") : Format("%d天", offer.days);
+    AddPet(owner, offer.code, std::move(name)).m_szExpiry = PeriodOf(offer);
     const int32_t fame = FameOf(offer);
     owner.sheet.m_nFamePoints += fame;
     return fame;
@@ -143,7 +145,7 @@ int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name)
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
     CBagItem item{.code = offer.code,
                   .count = offer.pieces > 0 ? offer.pieces : CBagItem::kNotCounted,
-                  .expiry = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days),
+                  .expiry = PeriodOf(offer),
                   .name = NameOf(offer),
                   .priceKind = offer.currency};
     const auto held = std::ranges::find_if(receiver.bag, [&](const CBagItem& owned) {

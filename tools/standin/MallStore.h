@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "net/msg/Catalogue.h"
@@ -54,6 +55,10 @@ void SpendTerms(CSession& session, const MallTerms& terms);
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price);
 /// Avatar parts and suits go into the wardrobe, everything else into the bag. Returns the fame that it brings.
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer);
+/// Whatever is bought with M coins brings a point of fame.
+int32_t FameOf(const ItemOffer& offer);
+/// How long the row's goods last, as the bag and the pets show it: "永久" or so many days ("30天").
+std::string PeriodOf(const ItemOffer& offer);
 /// The row's name without the catalogue's tags.
 std::string NameOf(const ItemOffer& offer);
 /// The item codes of pets, which are named as they are delivered.

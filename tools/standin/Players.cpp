@@ -54,7 +54,7 @@ std::vector<CBagItem> Outfit(bool male, size_t number) {
         clothes.push_back({.slot = static_cast<int16_t>(clothes.size()),
                            .code = garment.code,
                            .count = CBagItem::kNotCounted,
-                           .expiry = "永久",
+                           .expiry = std::string(kForever),
                            .name = std::string(garment.name),
                            .equipped = true});
     }
@@ -179,7 +179,7 @@ CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string nam
     return {.slot = static_cast<int16_t>(position),
             .code = code,
             .count = count,
-            .expiry = "永久",
+            .expiry = std::string(kForever),
             .name = std::move(name),
             .priceKind = price,
             .equipped = inEffect};

@@ -11,6 +11,9 @@
 class CSession;
 class CStandIn;
 
+/// The period of goods that never run out, as the bag and the wardrobe show it.
+constexpr std::string_view kForever = "永久";
+
 /// Everything that the server knows of one player. It lasts as long as the server, across logins.
 struct StandInPlayer {
     int32_t accountId = 0;

@@ -100,7 +100,7 @@ void MergePuzzle(CSession& session, const CardPuzzleMergeReq& request) {
     uint16_t& pieces = sheet.m_awPuzzlePieces[request.set];
     if ((pieces & whole) != whole) return session.Send(CardPuzzleMergeAck{kPiecesMissing});
     pieces = 0;
-    PostMail(session, PlayerOf(session), "系统", "拼图奖励", "恭喜你集齐了一套拼图！", kNoItem, "");
+    PostMail(session, PlayerOf(session), "系统", "拼图奖励", "恭喜你集齐了一套拼图！");
     session.Send(CardPuzzleMergeAck{0});
 }
 

@@ -80,7 +80,7 @@ void SendFamilyMail(CSession& session, const FamilyMailReq& request) {
     const std::string sender = PlayerOf(session).Name();
     for (const FamilyMember& member : PeopleOf(session, family->id, true)) {
         if (StandInPlayer* to = PlayersOf(session).Find(member.name)) {
-            PostMail(session, *to, sender, request.title, request.content, kNoItem, "");
+            PostMail(session, *to, sender, request.title, request.content);
         }
     }
     session.Send(FamilyMailAck{0, 0, family->mCoins});

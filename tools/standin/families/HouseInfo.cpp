@@ -15,7 +15,6 @@ constexpr int32_t kNotFound = -1;
 constexpr int32_t kNobody = 65535;
 /// Enough for the first three harvest badges.
 constexpr int32_t kHarvested = 300;
-constexpr std::string_view kForever = "永久";
 constexpr int16_t kClothesSlot = -1;
 constexpr uint8_t kWingDust = 26, kMaterialKinds = 26;
 

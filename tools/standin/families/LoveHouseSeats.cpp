@@ -106,8 +106,12 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
             return inside() && first.kind != 0 && first.stage < 3 && first.conditions[1] != 0;
         };
         if (!stillFits()) return;
-        server.State<CHousemateQuestions>().Ask(session, PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp},
-                                                PlantCoCareAnswer::kId, stillFits);
+        const PlantCoCareInvite question{.pot = 1, .care = PlantCareCode::kCheerUp};
+        server.State<CHousemateQuestions>().Ask(
+            session, question, PlantCoCareAnswer::kId, stillFits, [&server, &house, question] {
+                InvitedToCareTogether(server, house, std::string(StandInLoveHouse::kComputerHousemate), question.pot,
+                                      question.care);
+            });
     });
     houses.DuringVisit(house, mate, Timing::kStandMs, [&session, &house, inside, mate] {
         auto& places = session.Server().State<Rests>().Of(house);

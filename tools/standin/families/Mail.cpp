@@ -8,6 +8,7 @@
 #include "net/msg/Couple.h"
 #include "net/msg/Mail.h"
 #include "standin/Families.h"
+#include "standin/Mailboxes.h"
 #include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -31,42 +32,6 @@ constexpr uint8_t kPaper = 3;
 constexpr uint8_t kRequestedRing = 2;
 constexpr int32_t kChangedRing = 101;
 
-struct Mailbox {
-    int32_t nextId = 1;
-    bool welcomed = false;
-    std::vector<MailRecord> mails;
-    /// What each unpaid bill asks, by mail id: the price that its text names.
-    std::map<int32_t, int32_t> billPrices;
-
-    MailRecord* Find(int32_t id) {
-        const auto found = std::ranges::find(mails, id, &MailRecord::id);
-        return found == mails.end() ? nullptr : &*found;
-    }
-    int32_t Add(std::string sender, std::string title, std::string content, int32_t item = kNoItem, uint8_t kind = 0,
-                std::string itemName = {}) {
-        MailRecord& mail = mails.emplace_back();
-        mail.id = nextId++;
-        mail.sender = std::move(sender);
-        mail.title = std::move(title);
-        mail.listText = Gbk::Cut(content, MailLimit::kListText);
-        mail.attachedItem = item;
-        mail.details = MailDetails{.content = std::move(content),
-                                   .attachedItem = item,
-                                   .attachmentName = std::move(itemName),
-                                   .attachmentLevel = 1,
-                                   .kind = kind};
-        return mail.id;
-    }
-    /// A bill names what it asks for, the period and the price, and the payment takes that price.
-    void AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
-        const std::string name = NameOf(offer);
-        const std::string period = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days);
-        const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
-                               offer.code, MailKind::kUnpaidBill, name);
-        billPrices[id] = offer.price;
-    }
-};
-
 /// The mall's row that sells `code` in M coins for `days`.
 std::optional<ItemOffer> MallOffer(int32_t code, int16_t days) {
     for (const ItemOffer& offer : CatalogueOffers())
@@ -79,24 +44,18 @@ void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
     const bool boy = player.sheet.IsMale();
     const std::string suitor = boy ? "小月" : "阿峰";
     box.Add("小月", "欢迎来到Tarvio", "欢迎你！有空一起来跳舞吧。");
-    box.Add("阿峰", "一封信纸上的信", "这是写在信纸上的信。", kNoItem, static_cast<uint8_t>(kPaper + 2));
-    box.Add("小月", "送你一件衣服", "希望你喜欢。", boy ? kBoyClothes : kGirlClothes, 0,
-            boy ? "运动夹克" : "星星露脐衫");
-    box.Add("阿峰", "送你一张信纸", "用它写信吧。", kLetterPaper, 0, "粉色信纸");
-    box.Add("小月", "送你一只伙伴", "给它起个名字吧。", kPet, 0, "小狐狸");
+    box.Add("阿峰", "一封信纸上的信", "这是写在信纸上的信。", static_cast<uint8_t>(kPaper + 2));
+    box.Add("小月", "送你一件衣服", "希望你喜欢。", 0,
+            {boy ? kBoyClothes : kGirlClothes, boy ? "运动夹克" : "星星露脐衫", std::string(kForever)});
+    box.Add("阿峰", "送你一张信纸", "用它写信吧。", 0, {kLetterPaper, "粉色信纸", std::string(kForever)});
+    box.Add("小月", "送你一只伙伴", "给它起个名字吧。", 0, {kPet, "小狐狸", std::string(kForever)});
     if (const auto top = MallOffer(kGirlClothes, kBilledDays)) box.AddBill("小月", "小月请你为她支付一件衣服", *top);
     if (const auto jacket = MallOffer(kBoyClothes, kBilledDays))
         box.AddBill("阿峰", "阿峰请你为他支付一件衣服", *jacket);
-    box.Add(suitor, suitor + "的情侣的宣言", "我们在一起吧！", kNoItem, MailKind::kFirstCouple + kRequestedRing);
-    box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", kNoItem, MailKind::kBreakUp);
-    box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", kNoItem,
-            static_cast<uint8_t>(kChangedRing + MailKind::kRingOffset));
+    box.Add(suitor, suitor + "的情侣的宣言", "我们在一起吧！", MailKind::kFirstCouple + kRequestedRing);
+    box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", MailKind::kBreakUp);
+    box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", static_cast<uint8_t>(kChangedRing + MailKind::kRingOffset));
 }
-
-/// Boxes by player, for as long as the server runs.
-struct MailOffice {
-    std::map<const StandInPlayer*, Mailbox> boxes;
-};
 
 Mailbox& BoxOf(CSession& session, const StandInPlayer& player) {
     return session.Server().State<MailOffice>().boxes[&player];
@@ -121,16 +80,20 @@ void Save(CSession& session, const MailSaveReq& request) {
     if (!mail) return session.Send(MailSaveAck{request.id, kNoSuchMail});
     if (mail->attachedItem == kNoItem) return session.Send(MailSaveAck{request.id, kNoAttachment});
     const int32_t code = mail->attachedItem;
+    Mailbox& box = OwnBox(session);
+    std::string period = std::move(box.periods[request.id]);
     if (IsPetCode(code)) {
         if (!request.petName || request.petName->empty()) return session.Send(MailSaveAck{request.id, kBadPetName});
-        AddPet(player, code, *request.petName);
+        AddPet(player, code, *request.petName).m_szExpiry = std::move(period);
     } else {
         auto& into = code < 100000 ? player.clothes : player.bag;
         into.push_back({.slot = static_cast<int16_t>(into.size()),
                         .code = code,
                         .count = 1,
+                        .expiry = std::move(period),
                         .name = mail->details ? mail->details->attachmentName : ""});
     }
+    box.periods.erase(request.id);
     mail->attachedItem = kNoItem;
     if (mail->details) mail->details->attachedItem = kNoItem;
     session.Send(MailSaveAck{request.id, 0});
@@ -141,9 +104,13 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     Mailbox& box = OwnBox(session);
     MailRecord* bill = box.Find(request.id);
     if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
-    const int32_t price = box.billPrices[request.id];
-    if (request.pay && player.sheet.m_nMCoin < price) return session.Send(BillAnswerAck{kTooFewCoins});
-    if (request.pay) player.sheet.m_nMCoin -= price;
+    const auto price = box.billPrices.find(request.id);
+    if (request.pay) {
+        // A bill that does not say what it asks is not paid at all, rather than for nothing.
+        if (price == box.billPrices.end()) return session.Send(BillAnswerAck{kDatabaseError});
+        if (player.sheet.m_nMCoin < price->second) return session.Send(BillAnswerAck{kTooFewCoins});
+        player.sheet.m_nMCoin -= price->second;
+    }
     box.billPrices.erase(request.id);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
@@ -172,7 +139,7 @@ void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
         player.sheet.m_byRing = requester->sheet.m_byRing = ring;
         player.sheet.m_szPartnerName = requester->Name();
         requester->sheet.m_szPartnerName = player.Name();
-        box.Add(requester->Name(), "情侣礼物", "祝我们幸福！", kLetterPaper, 0, "粉色信纸");
+        box.Add(requester->Name(), "情侣礼物", "祝我们幸福！", 0, {kLetterPaper, "粉色信纸", std::string(kForever)});
     }
     std::erase_if(box.mails, [id = answer.mailId](const MailRecord& kept) { return kept.id == id; });
     session.Send(LoverApplyResult{answer.accepted, BondKind::Couple, kBondSuccess, requester->Name()});
@@ -202,9 +169,44 @@ void ExpandBag(CSession& session, const ExpandBagReq& request) {
 
 }  // namespace
 
+MailRecord* Mailbox::Find(int32_t id) {
+    const auto found = std::ranges::find(mails, id, &MailRecord::id);
+    return found == mails.end() ? nullptr : &*found;
+}
+
+int32_t Mailbox::Add(std::string sender, std::string title, std::string content, uint8_t kind) {
+    return Add(std::move(sender), std::move(title), std::move(content), kind, {});
+}
+
+int32_t Mailbox::Add(std::string sender, std::string title, std::string content, uint8_t kind,
+                     MailAttachment attachment) {
+    const int32_t item = attachment.code;
+    MailRecord& mail = mails.emplace_back();
+    mail.id = nextId++;
+    mail.sender = std::move(sender);
+    mail.title = std::move(title);
+    mail.listText = Gbk::Cut(content, MailLimit::kListText);
+    mail.attachedItem = item;
+    mail.details = MailDetails{.content = std::move(content),
+                               .attachedItem = item,
+                               .attachmentName = std::move(attachment.name),
+                               .attachmentLevel = 1,
+                               .kind = kind};
+    if (item != kNoItem) periods[mail.id] = std::move(attachment.period);
+    return mail.id;
+}
+
+void Mailbox::AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
+    const std::string name = NameOf(offer);
+    const std::string period = PeriodOf(offer);
+    const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
+                           MailKind::kUnpaidBill, {offer.code, name, period});
+    billPrices[id] = offer.price;
+}
+
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
-              int32_t item, std::string itemName) {
-    BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), item, 0, std::move(itemName));
+              MailAttachment attachment) {
+    BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), 0, std::move(attachment));
 }
 
 void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer) {
@@ -224,7 +226,7 @@ void ServeMail(CStandIn& server) {
         StandInPlayer* receiver = PlayersOf(session).Find(request.receiver);
         if (!receiver) return session.Send(MailSendAck{kWrongReceiver});
         BoxOf(session, *receiver)
-            .Add(PlayerOf(session).Name(), request.title, request.text, kNoItem,
+            .Add(PlayerOf(session).Name(), request.title, request.text,
                  std::min(request.kind, static_cast<uint8_t>(MailKind::kLastBackground)));
         session.Send(MailSendAck{0});
     });

@@ -38,7 +38,8 @@ bool CanBeGiven(const StandInPlayer& recipient, int32_t code) {
 int32_t MailGift(CSession& session, StandInPlayer& recipient, std::string title, std::string message,
                  const ItemOffer& offer) {
     StandInPlayer& giver = PlayerOf(session);
-    PostMail(session, recipient, giver.Name(), std::move(title), std::move(message), offer.code, NameOf(offer));
+    PostMail(session, recipient, giver.Name(), std::move(title), std::move(message),
+             {offer.code, NameOf(offer), PeriodOf(offer)});
     const int32_t fame = offer.currency == Currency::MCoins ? kFameOfGift : 0;
     giver.sheet.m_nFamePoints += fame;
     return fame;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "net/msg/FlashSale.h"
@@ -18,8 +19,6 @@ constexpr uint32_t kRoundMs = kWaitingMs + kRunningMs + kOverMs;
 constexpr uint8_t kWaiting = 1;
 constexpr int32_t kPiecesPerRound = 10, kPiecesPerPlayer = 2;
 constexpr int32_t kNoSuchProduct = -1, kTooLittleMoney = -3, kUnknownRecipient = 1;
-/// What a purchase in M coins brings, as in the mall.
-constexpr int32_t kFameOfSale = 1;
 
 struct SaleProduct {
     int32_t rowId;
@@ -27,17 +26,17 @@ struct SaleProduct {
     int32_t price;  ///< Of the catalogue; the sale asks for less.
     int32_t salePrice;
     int16_t days;
-    const char* name;
 };
 
 // A man's suit jacket, a woman's top and a pet, at the sale price; and a free row, which has no full price to compare.
-// The full price is the mall's own for the same goods and period, so that the sale shows what it saves.
+// The full price is the mall's own for the same goods and period, so that the sale shows what it saves. The names are
+// the mall's own too.
 constexpr SaleProduct kProducts[] = {
-    {MallRows::kSale + 1, 30202, 60, 36, 30, "舞台西装"},
-    {MallRows::kSale + 2, 31202, 60, 33, 30, "星星上衣"},
-    {MallRows::kSale + 3, 1000006, 200, 104, -1, "熊猫宝宝"},
+    {MallRows::kSale + 1, 30202, 60, 36, 30},
+    {MallRows::kSale + 2, 31202, 60, 33, 30},
+    {MallRows::kSale + 3, 1000006, 200, 104, -1},
 };
-constexpr SaleProduct kFreeProduct{MallRows::kSale + 9, 30401, 0, 0, 7, "黑色手套"};
+constexpr SaleProduct kFreeProduct{MallRows::kSale + 9, 30401, 0, 0, 7};
 
 /// Where one session stands in the period.
 struct SalePhase {
@@ -123,21 +122,24 @@ std::pair<int32_t, int32_t> Sell(CSession& session, int32_t productCode, HandOve
     return {0, handOver(*offer)};
 }
 
-ItemOffer OfferOf(const SaleProduct& product) {
+/// The sale's row of `product`, named as the mall's rows in `offers` name the same goods.
+ItemOffer OfferOf(const SaleProduct& product, const OfferList& offers) {
+    const auto named = std::ranges::find_if(
+        offers, [&](const ItemOffer& offer) { return offer.listed && offer.code == product.code; });
     return {.rowId = product.rowId,
             .listed = false,
             .code = product.code,
             .currency = Currency::MCoins,
             .price = product.price,
-            .taggedName = product.name,
+            .taggedName = named != offers.end() ? named->taggedName : std::string(),
             .days = product.days};
 }
 
 }  // namespace
 
 void AddSaleRows(OfferList& offers) {
-    for (const SaleProduct& product : kProducts) offers.push_back(OfferOf(product));
-    offers.push_back(OfferOf(kFreeProduct));
+    for (const SaleProduct& product : kProducts) offers.push_back(OfferOf(product, offers));
+    offers.push_back(OfferOf(kFreeProduct, offers));
 }
 
 void ServeMallSale(CStandIn& server) {
@@ -160,10 +162,10 @@ void ServeMallSale(CStandIn& server) {
             StandInPlayer& buyer = PlayerOf(session);
             if (!IsPet(offer)) return Deliver(buyer, offer);
             // A pet comes by mail, as the mall tells, and is named as it is saved.
-            PostMail(session, buyer, "商城", "限时抢购", "你抢到的伙伴到了，保存时给它起个名字吧。", offer.code,
-                     NameOf(offer));
-            buyer.sheet.m_nFamePoints += kFameOfSale;
-            return kFameOfSale;
+            PostMail(session, buyer, "商城", "限时抢购", "你抢到的伙伴到了，保存时给它起个名字吧。",
+                     {offer.code, NameOf(offer), PeriodOf(offer)});
+            buyer.sheet.m_nFamePoints += FameOf(offer);
+            return FameOf(offer);
         });
         const std::vector<ItemOffer> offers = CatalogueOffers();
         const ItemOffer* offer = FindOffer(offers, request.productCode);

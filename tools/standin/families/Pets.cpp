@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int32_t kCarriedKind = 1000001, kCatGirlKind = 1000122, kExplorerKind = 1000003, kMonsterKind = 1000145;
-constexpr std::string_view kForever = "2031年1月1日", kSoon = "2027年3月1日", kPast = "2026年12月1日";
+constexpr std::string_view kPermanentDate = "2031年1月1日", kSoon = "2027年3月1日", kPast = "2026年12月1日";
 constexpr int32_t kExploreMinutes = 30, kMonsterMinutes = 5;
 constexpr uint16_t kFullActionPoints = 100;
 constexpr uint16_t kHungryBelow = 30;
@@ -81,7 +81,7 @@ struct KeptPet {
 };
 
 constexpr KeptPet kKeptPets[] = {
-    {"毛球", kCarriedKind, PetState::Carried, kForever, 10, 0, 102, 30, 80, kFullActionPoints, false},
+    {"毛球", kCarriedKind, PetState::Carried, kPermanentDate, 10, 0, 102, 30, 80, kFullActionPoints, false},
     {"喵喵", kCatGirlKind, PetState::Resting, kSoon, 20, 1, 300, 70, 50, 60, false},
     {"小黑", kExplorerKind, PetState::Exploring, kSoon, 6, 0, 40, 60, 60, 20, false},
     {"矮脚驼", kMonsterKind, PetState::Resting, kPast, 3, 1, 0, 50, 50, 50, true},
@@ -117,7 +117,7 @@ void ServePets(CStandIn& server) {
         if (!pet) return session.Send(PetRenewAck{.result = 2});
         if (!pet->m_bExpired) return session.Send(PetRenewAck{.result = 3});
         pet->m_bExpired = false;
-        pet->m_szExpiry = kForever;
+        pet->m_szExpiry = kPermanentDate;
         player.sheet.m_nFame += kRenewalFame;
         session.Send(PetRenewAck{.result = 0, .fame = kRenewalFame});
     });

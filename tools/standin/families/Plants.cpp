@@ -76,11 +76,23 @@ struct JointCare {
     std::set<std::string> playing;
 };
 
-/// An invitation to care together that a housemate who is a player has not answered yet.
+/// An invitation to care together that the housemate has not answered yet: a player's, or the computer housemate's
+/// own question.
 struct JointInvitation {
     std::string inviter;
     uint8_t pot = 0;
     uint8_t care = 0;
+};
+
+/// The game that a care alone has opened and that has not been won yet: for which pot of which house, and which want.
+/// A client plays one game at a time and closes one when it opens the next; a session's state.
+struct GameAlone {
+    struct Opened {
+        PlantHouse house = PlantHouse::Single;
+        uint8_t pot = 0;
+        uint8_t care = 0;
+    };
+    std::optional<Opened> opened;
 };
 
 /// Every player's garden, by account id.
@@ -393,6 +405,43 @@ CareTaken TakeCare(PlantSlot& plant, uint8_t care, PlayerSheet& sheet) {
     }
 }
 
+/// The worm game kills the insects; every other game cheers the plant up.
+uint8_t GameCare(uint8_t care) {
+    return care == PlantCareCode::kKillInsects ? PlantCareCode::kKillInsects : PlantCareCode::kCheerUp;
+}
+
+size_t ConditionOfGame(uint8_t care) {
+    return GameCare(care) == PlantCareCode::kKillInsects ? Condition::kInsects : Condition::kUnhappy;
+}
+
+/// A resident's part in the care together under way in the house is over without a result of his: his game has
+/// ended as a lost one, and the housemate plays on. Once nobody plays, the care has failed.
+void EndPartTogether(CStandIn& server, const StandInLoveHouse& house, const std::string& name) {
+    auto& cares = server.State<Gardens>().jointCares;
+    const auto pending = cares.find(house.id);
+    if (pending == cares.end()) return;
+    pending->second.playing.erase(name);
+    if (pending->second.playing.empty()) cares.erase(pending);
+}
+
+/// A care alone opens its game in place of any other that the player had open: the client closes that one, a game
+/// together too, and its result does not come.
+void OpenGameAlone(CSession& session, const StandInLoveHouse& house, uint8_t pot, uint8_t care) {
+    session.State<GameAlone>().opened = {PlantHouse::Love, pot, care};
+    EndPartTogether(session.Server(), house, PlayerOf(session).Name());
+}
+
+/// Whether `result`, of a game alone, is the result of the game that a care alone has opened: the same house, pot and
+/// want. A won game is over.
+bool TakeResultAlone(CSession& session, const PlantGameResult& result) {
+    std::optional<GameAlone::Opened>& opened = session.State<GameAlone>().opened;
+    if (!opened || opened->house != result.house || opened->pot != result.pot ||
+        ConditionOfGame(opened->care) != ConditionOfGame(result.care))
+        return false;
+    if (result.won != 0) opened.reset();
+    return true;
+}
+
 /// A love-house plant cared for by one of its residents alone; both hear of its growth.
 void LoveCareFor(CSession& session, const PlantCare& request) {
     StandInLoveHouse* house = LoveHouseOf(session);
@@ -400,6 +449,7 @@ void LoveCareFor(CSession& session, const PlantCare& request) {
     if (!plant) return session.Send(PlantCareReply{Care::kBadPlant});
     const CareTaken taken = TakeCare(*plant, request.care, PlayerOf(session).sheet);
     if (taken.result != 0) return session.Send(PlantCareReply{taken.result});
+    if (taken.share == 0) OpenGameAlone(session, *house, request.pot, request.care);
     const int32_t gain = taken.share == 0 ? 0 : GainOf(plant->kind, house->style, taken.share);
     session.Send(PlantCareReply{.result = 0,
                                 .pot = request.pot,
@@ -418,7 +468,10 @@ void CareFor(CSession& session, const PlantCare& request) {
     if (request.pot != kPot || plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
     const CareTaken taken = TakeCare(plant, request.care, own.sheet);
     if (taken.result != 0) return session.Send(PlantCareReply{taken.result});
-    if (taken.share == 0) return session.Send(CareReply(garden, request.care, 0, own.Name()));
+    if (taken.share == 0) {
+        session.State<GameAlone>().opened = {PlantHouse::Single, kPot, request.care};
+        return session.Send(CareReply(garden, request.care, 0, own.Name()));
+    }
     // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
     if (request.care == PlantCareCode::kWater) garden.wetness = PlantWetnessNeed(plant.kind);
     // The answer tells the points after the care, from which the result dialog counts those still wanted; the plant
@@ -428,15 +481,6 @@ void CareFor(CSession& session, const PlantCare& request) {
     reply.growth = GrowthAfter(plant, kOwnStyle, gain);
     session.Send(reply);
     Grow(session, garden, gain);
-}
-
-/// The worm game kills the insects; every other game cheers the plant up.
-uint8_t GameCare(uint8_t care) {
-    return care == PlantCareCode::kKillInsects ? PlantCareCode::kKillInsects : PlantCareCode::kCheerUp;
-}
-
-size_t ConditionOfGame(uint8_t care) {
-    return GameCare(care) == PlantCareCode::kKillInsects ? Condition::kInsects : Condition::kUnhappy;
 }
 
 /// Whether the plant still has the want that a game answers. Two games may be under way for one want, the residents'
@@ -540,8 +584,7 @@ void JointGameResultFor(CSession& session, StandInLoveHouse& house, const PlantG
         if (!WantsGame(*plant, care)) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
         return FinishTogether(session, house, result.pot, care, PlantGrowth::kGameShare);
     }
-    pending->second.playing.erase(name);
-    if (pending->second.playing.empty()) cares.erase(pending);
+    EndPartTogether(session.Server(), house, name);
     session.Send(PlantCareFinished{CareFinished::kFailed});
 }
 
@@ -549,7 +592,7 @@ void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     StandInLoveHouse* house = LoveHouseOf(session);
     if (house && result.joint == 1) return JointGameResultFor(session, *house, result);
     PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
-    if (!plant) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    if (!plant || !TakeResultAlone(session, result)) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     if (result.won == 0) return session.Send(PlantCareFinished{CareFinished::kFailed});
     if (!WantsGame(*plant, result.care)) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     plant->conditions[ConditionOfGame(result.care)] = 0;
@@ -572,26 +615,23 @@ void JointCareFor(CSession& session, const PlantJointCare& request) {
     session.Send(PlantCoCareInviteReply{0});
     const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
     if (mate == StandInLoveHouse::kComputerHousemate) return BeginTogether(session, *house, request.pot, request.care);
-    session.Server().State<Gardens>().invitations[house->id] = {PlayerOf(session).Name(), request.pot, request.care};
+    InvitedToCareTogether(session.Server(), *house, PlayerOf(session).Name(), request.pot, request.care);
     session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareInvite{request.pot, request.care});
 }
 
-/// The answer to the housemate's invitation: the care together begins, or the inviter hears the refusal. A housemate
-/// who is a player must have asked for just that care and not taken it back: an answer to anything else would give a
-/// care, and take the fertiliser's price from the housemate, that the housemate did not ask for. The computer
-/// housemate's own question asks nothing of anyone else.
+/// The answer to the housemate's invitation: the care together begins, or the inviter hears the refusal. The housemate
+/// must have asked for just that care and not taken it back: an answer to anything else would give a care, and take
+/// the fertiliser's price from the residents, that nobody asked for. The computer housemate's question is asked so too.
 void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     StandInLoveHouse* house = LoveHouseOf(session);
     if (!house) return;
     const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
-    if (mate != StandInLoveHouse::kComputerHousemate) {
-        auto& invitations = session.Server().State<Gardens>().invitations;
-        const auto asked = invitations.find(house->id);
-        if (asked == invitations.end() || asked->second.inviter != mate || asked->second.pot != answer.pot ||
-            asked->second.care != answer.care)
-            return;
-        invitations.erase(asked);
-    }
+    auto& invitations = session.Server().State<Gardens>().invitations;
+    const auto asked = invitations.find(house->id);
+    if (asked == invitations.end() || asked->second.inviter != mate || asked->second.pot != answer.pot ||
+        asked->second.care != answer.care)
+        return;
+    invitations.erase(asked);
     if (answer.accepted == 0)
         return session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{CoCare::kRefused});
     BeginTogether(session, *house, answer.pot, answer.care);
@@ -620,7 +660,7 @@ void MailHarvest(CSession& session, StandInPlayer& to, uint8_t kind) {
     if (!IsHarvestProductMailed(kind)) return;
     const std::string product(HarvestProductNameOf(kind));
     PostMail(session, to, "小屋管家", "收获的" + product, "这是你在小屋里收获的" + product + "，请收下。",
-             HarvestProductOf(kind), product);
+             {HarvestProductOf(kind), product, std::string(kForever)});
 }
 
 void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
@@ -645,7 +685,8 @@ void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
 void GameResultFor(CSession& session, const PlantGameResult& result) {
     if (result.house == PlantHouse::Love) return LoveGameResultFor(session, result);
     Garden& garden = OwnGarden(session);
-    if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{CareFinished::kBadPlant});
+    if (garden.plant.kind == 0 || !TakeResultAlone(session, result))
+        return session.Send(PlantCareFinished{CareFinished::kBadPlant});
     if (result.won == 0) return session.Send(PlantCareFinished{CareFinished::kFailed});
     garden.plant.conditions[ConditionOfGame(result.care)] = 0;
     const int32_t gain = GainOf(garden.plant.kind, kOwnStyle, PlantGrowth::kGameShare);
@@ -729,6 +770,11 @@ GrowFriendsReply FriendsOf(CSession& session) {
 
 }  // namespace
 
+void InvitedToCareTogether(CStandIn& server, const StandInLoveHouse& house, const std::string& inviter, uint8_t pot,
+                           uint8_t care) {
+    server.State<Gardens>().invitations[house.id] = {inviter, pot, care};
+}
+
 uint8_t RipePlantsOf(CSession& session) {
     const auto ripe = [](const PlantSlot& plant) { return plant.kind != 0 && plant.stage == kRipe; };
     int count = ripe(OwnGarden(session).plant) ? 1 : 0;
@@ -745,6 +791,15 @@ void ServePlants(CStandIn& server) {
         [](CSession& session, const PlantInfoRequest& request) { session.Send(InfoFor(session, request.house)); });
     server.On<PlantSeed>(SowAndTell);
     server.On<PlantCare>([](CSession& session, const PlantCare& request) { CareFor(session, request); });
+    // One who goes out has closed his game together with the house, and the box of an invitation: neither is answered.
+    server.State<CLoveHouses>().ResidentLeft.Add([&server](const StandInLoveHouse& house, const std::string& name) {
+        EndPartTogether(server, house, name);
+        auto& invitations = server.State<Gardens>().invitations;
+        if (const auto asked = invitations.find(house.id);
+            asked != invitations.end() &&
+            (asked->second.inviter == name || house.HousemateOf(asked->second.inviter) == name))
+            invitations.erase(asked);
+    });
     server.On<PlantGameResult>(
         [](CSession& session, const PlantGameResult& result) { GameResultFor(session, result); });
     server.On<PlantHarvest>([](CSession& session, const PlantHarvest& request) { HarvestFor(session, request); });

@@ -55,6 +55,13 @@ struct StandInGame {
     /// steps of a song are all reported under one number, so the reports are counted, not their numbers.
     std::array<uint32_t, kSeatCount> reported{};
     uint32_t computerSteps = 0;
+    /// The last step that a person danced: how long it took and how many notes it had. Once every person of a match is
+    /// out, the computer players go on dancing steps like it by themselves, for as long as the game lasts. Before any
+    /// step, a second's step of eight notes.
+    float lastStepLength = 1.0f;
+    int lastStepNotes = 8;
+    bool dancingAlone = false;
+    CLifetime danceAloneTimer;
     /// The wait for a match's results after its last round. It ends with the game, whichever way that ends, so that
     /// it never gives its results to a later game of the room, or of a room opened under the same number.
     CLifetime resultsWait;
@@ -126,30 +133,54 @@ GradeTallies ComputerTallies(uint8_t slot, const GameResultEntry& danced, int no
     return tallies;
 }
 
-/// The computer players of the room dance each step with the first person who reports it, as many notes as he had,
-/// and the room sees it as it sees a person's step; the results count what it saw.
-void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, const StepReport& report) {
-    if (game.stage || report.life == StepReport::kOutLife) return;
-    if (++game.reported[reporter] <= game.computerSteps) return;
-    ++game.computerSteps;
+/// The computer players of the room dance a step of `notes` notes, and the room sees it as it sees a person's step;
+/// the results count what it saw.
+void DanceComputerStep(StandInRoom& room, StandInGame& game, uint32_t step, float length, int notes) {
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         const StandInPlayer* player = room.places[slot];
         if (!player || !player->IsComputer()) continue;
         GameResultEntry& total = game.totals[slot];
-        const GradeTallies tallies = ComputerTallies(slot, total, report.tallies.Total());
+        const GradeTallies tallies = ComputerTallies(slot, total, notes);
         total.perfect += tallies.perfect;
         total.cool += tallies.cool;
         total.maxCombo = total.perfect + total.cool;
         total.score += PointsOf(tallies);
         StepProgressNotice progress{.place = slot,
-                                    .step = static_cast<int32_t>(report.step),
-                                    .stepTime = report.length,
+                                    .step = static_cast<int32_t>(step),
+                                    .stepTime = length,
                                     .score = total.score,
                                     .life = kComputerLife,
                                     .tallies = tallies};
         if (room.settings.roomKind == RoomMode::ShowTime) progress.bonus = game.showTimeBonus[slot];
         room.Tell(progress);
     }
+}
+
+/// The computer players of the room dance each step with the first person who reports it, as many notes as he had.
+void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, const StepReport& report) {
+    if (game.stage || report.life == StepReport::kOutLife) return;
+    game.lastStepLength = report.length;
+    game.lastStepNotes = report.tallies.Total();
+    if (++game.reported[reporter] <= game.computerSteps) return;
+    DanceComputerStep(room, game, game.computerSteps++, report.length, report.tallies.Total());
+}
+
+/// The shortest step that the computer players dance by themselves, so that a person's step of no length does not
+/// make them dance without pause.
+constexpr float kShortestStepSeconds = 0.5f;
+
+/// Nobody is left to report the steps of the room's match: its computer players dance on by themselves, a step like
+/// the last one that a person danced each time that it would take, until the game ends.
+void DanceOnAlone(CStandIn& server, const StandInRoom& room, StandInGame& game) {
+    game.dancingAlone = true;
+    const float seconds = std::max(game.lastStepLength, kShortestStepSeconds);
+    const uint8_t number = room.settings.roomNumber;
+    server.After(static_cast<uint32_t>(seconds * 1000), game.danceAloneTimer, [&server, &game, number, seconds] {
+        StandInRoom* room = server.State<CStandInRooms>().Find(number);
+        if (!room) return;
+        DanceComputerStep(*room, game, game.computerSteps++, seconds, game.lastStepNotes);
+        DanceOnAlone(server, *room, game);
+    });
 }
 
 /// How long a match room still stands for a player back from its match before he is sent back to the lobby.
@@ -469,10 +500,13 @@ void ServePlay(CStandIn& server) {
         // A stage match tells the score of the round, which StageMatch.cpp keeps.
         if (!game->stage) seat.room->Tell(progress);
         DanceComputerSteps(*seat.room, *game, seat.slot, report);
-        // A match in which every dancer is out is over; computer players never are.
+        // A match in which every dancer is out is over; computer players never are, and dance on once every person is.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
+        const auto isOutOrComputer = [&](uint8_t slot) { return isOut(slot) || seat.room->places[slot]->IsComputer(); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
-        if (game->match && !game->stage && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
+        if (!game->match || game->stage) return;
+        if (std::ranges::all_of(slots, isOut)) return SendResults(server, *seat.room, *game);
+        if (!game->dancingAlone && std::ranges::all_of(slots, isOutOrComputer)) DanceOnAlone(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
         TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.value}; });

@@ -341,6 +341,10 @@ void SendOwnPlace(CSession& session, const OwnRankReq& request) {
 
 }  // namespace
 
+int32_t OverallPlaceOf(CSession& session) {
+    return OwnOf(session).PlaceIn(RankKind::Integrate);
+}
+
 void ServeRankings(CStandIn& server) {
     ServePage<IntegrateRankReq, IntegrateRankAck>(server, RankKind::Integrate, IntegrateAt);
     ServePage<LevelRankReq, LevelRankAck>(server, RankKind::Level, LevelAt);

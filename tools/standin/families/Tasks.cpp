@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "data/item/TaskItemTable.h"
@@ -22,7 +23,19 @@ constexpr int32_t kAlreadyTaken = 1, kUnknownTask = -1;
 constexpr int32_t kNotDone = 1, kAlreadyHandedIn = 2;
 constexpr int32_t kCannotExchange = -1;
 
-constexpr int32_t kAlreadyClaimed = -1, kNotTheTime = -2, kNotInTop500 = -4;
+constexpr int32_t kAlreadyClaimed = -1, kNotTheTime = -2;
+
+/// Who may claim each pack, by the place in the overall ranking: the encouragement pack anyone in it, the winner pack
+/// the first 500, the star pack the first 100; and what the others are told.
+struct PackClaimants {
+    int32_t lastPlace;
+    int32_t refusal;
+};
+constexpr std::array<PackClaimants, 3> kClaimants = {{
+    {std::numeric_limits<int32_t>::max(), -3},
+    {500, -4},
+    {100, -5},
+}};
 
 struct DailyTasks {
     std::map<int32_t, uint8_t> taken;  ///< Today's tasks that the player has taken, with their states.
@@ -100,15 +113,17 @@ RankPrizesAck PrizesOf(RankPack pack) {
     return {.result = 0, .prizes = kPacks[static_cast<size_t>(pack)]};
 }
 
-/// The encouragement pack once, as if the player stood in the ranking but below the first 500; the star pack waits
-/// for the first Friday of a month.
+/// A player who may claim a pack has the encouragement pack once; the winner and the star packs wait for their
+/// Fridays, which never come here.
 void Draw(CSession& session, const RankRewardDrawReq& request) {
+    // The client takes every pack past the winner's for the star pack.
+    const size_t pack = request.pack == 0 ? 0 : request.pack == 1 ? 1 : 2;
+    const int32_t place = OverallPlaceOf(session);
+    if (place == 0 || place > kClaimants[pack].lastPlace)
+        return session.Send(RankRewardDrawAck{kClaimants[pack].refusal});
     auto& claimed = session.Server().State<std::map<int32_t, bool>>()[PlayerOf(session).accountId];
-    switch (request.pack) {
-    case 0: return session.Send(RankRewardDrawAck{std::exchange(claimed, true) ? kAlreadyClaimed : 0});
-    case 1: return session.Send(RankRewardDrawAck{kNotInTop500});
-    default: return session.Send(RankRewardDrawAck{kNotTheTime});
-    }
+    if (pack != 0) return session.Send(RankRewardDrawAck{kNotTheTime});
+    session.Send(RankRewardDrawAck{std::exchange(claimed, true) ? kAlreadyClaimed : 0});
 }
 
 }  // namespace

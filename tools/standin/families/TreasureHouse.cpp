@@ -94,8 +94,8 @@ void MailWings(CSession& session) {
     StandInPlayer& player = PlayerOf(session);
     const int32_t code = player.sheet.IsMale() ? kMaleWings : kFemaleWings;
     const auto wings = std::ranges::find(kSampleGarments, code, &SampleGarment::code);
-    PostMail(session, player, "藏宝屋", "金罐子奖励", "恭喜你砸到了金罐子，翅膀送给你。", code,
-             std::string(wings->name));
+    PostMail(session, player, "藏宝屋", "金罐子奖励", "恭喜你砸到了金罐子，翅膀送给你。",
+             {code, std::string(wings->name), std::string(kForever)});
 }
 
 TreasureSmashAck Refused(int32_t result) {
@@ -167,7 +167,8 @@ int32_t Exchange(CSession& session, int32_t prize) {
     const TreasurePrizeRow& row = TreasurePrizes(player.sheet.IsMale())[static_cast<size_t>(prize)];
     if (day.vouchers < row.vouchers) return TreasureExchangeAck::kTooFewVouchers;
     day.vouchers -= row.vouchers;
-    PostMail(session, player, "藏宝屋", "兑换奖品", "你用兑换券兑换的道具到了。", row.code, std::string(row.name));
+    PostMail(session, player, "藏宝屋", "兑换奖品", "你用兑换券兑换的道具到了。",
+             {row.code, std::string(row.name), std::string(kForever)});
     return 0;
 }
 

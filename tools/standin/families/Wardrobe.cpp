@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t kClothesSlot = -1, kItemsSlot = -2;
 constexpr int32_t kFirstBodyCode = 900000;
 constexpr int kCoatSlot = 2, kPantsSlot = 3;
-constexpr std::string_view kForever = "永久";
 constexpr std::string_view kRenewedUntil = "2027-12-31";
 constexpr std::string_view kDatedUntil = "2027-06-30";
 constexpr std::string_view kExpiredOn = "2026-11-30";

@@ -98,7 +98,7 @@ void Bind(CSession& session, StandInPlayer& applicant, StandInPlayer& other, Bon
     PartnerOf(applicant, kind) = other.Name();
     PartnerOf(other, kind) = applicant.Name();
     PostMail(session, applicant, other.Name(), kind == BondKind::Couple ? "情侣礼物" : "密友礼物", "祝我们幸福！",
-             kGiftPaper, "粉色信纸");
+             {kGiftPaper, "粉色信纸", std::string(kForever)});
 }
 
 void Apply(CSession& session, const LoverApplyReq& request) {
