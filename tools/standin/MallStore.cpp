@@ -136,7 +136,7 @@ int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name)
     AddPet(owner, offer.code, std::move(name)).m_szExpiry =
         offer.days == -1 ? std::string("永久") : Format("%d天", offer.days);
     const int32_t fame = FameOf(offer);
-    owner.sheet.m_nFamePoints += fame;
+    owner.GainFame(fame);
     return fame;
 }
 
@@ -162,6 +162,6 @@ int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
         receiver.bag.push_back(std::move(item));
     }
     const int32_t fame = FameOf(offer);
-    receiver.sheet.m_nFamePoints += fame;
+    receiver.GainFame(fame);
     return fame;
 }

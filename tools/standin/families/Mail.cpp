@@ -143,7 +143,10 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
     const int32_t price = box.billPrices[request.id];
     if (request.pay && player.sheet.m_nMCoin < price) return session.Send(BillAnswerAck{kTooFewCoins});
-    if (request.pay) player.sheet.m_nMCoin -= price;
+    if (request.pay) {
+        player.sheet.m_nMCoin -= price;
+        player.GainFame(kFameOfBill);
+    }
     box.billPrices.erase(request.id);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
