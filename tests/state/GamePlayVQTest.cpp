@@ -949,6 +949,26 @@ TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
     room.m_teamLayout = TeamLayout::Free;
 }
 
+// The start banner with the song's name stays up after the countdown's badge has come: the two lie apart.
+TEST_F(CGamePlayVQTest, TheStartBannerAndTheCountdownLieApart) {
+    EnterRoom();
+    StartGame(0);
+    int together = 0, covered = 0;
+    for (int sample = 0; Screen().Controller()->m_dwMusicStart == 0; ++sample) {
+        ASSERT_LT(sample, 1000) << "the song does not start";
+        const CSpriteWindow* banner = CQelUIMgr::Get().FindControl("WinStartMusic");
+        const CSpriteWindow* countdown = CQelUIMgr::Get().FindControl("WinCountdown");
+        ASSERT_TRUE(banner && countdown);
+        if (IsOnScreen(*banner) && IsOnScreen(*countdown)) {
+            ++together;
+            covered += !ScreenRect(*banner).Intersect(ScreenRect(*countdown)).IsEmpty();
+        }
+        Client().Wait(20);
+    }
+    EXPECT_GT(together, 0);
+    EXPECT_EQ(covered, 0) << "of " << together << " samples with both shown";
+}
+
 // Before the song every dancer's pet stands beside its owner on the families' sides, where no panel of the family
 // layout lies over it; and the view that shows the own pet during the song lies under no banner, wherever a banner's
 // growing in and going out takes it.

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "StandInClientTest.h"
 #include "data/angel/AngelPoints.h"
 #include "net/msg/Angel.h"
 #include "net/msg/Card.h"
+#include "net/msg/Mail.h"
+#include "standin/Players.h"
 
 namespace {
 
@@ -30,6 +34,34 @@ TEST_F(StandInCardAngel, TheNextRankIsCertifiedOnceThePointsReachItAndThePointsS
     EXPECT_EQ(after.m_byStepLevel, 4);
     EXPECT_EQ(after.m_nStepValue, 2000);
     EXPECT_EQ(Ask<AngelCertifyAck>(AngelCertifyReq{5}).result, 1);
+}
+
+/// Each wish's answer tells what it brought, and that is the player's: the garment waits in the mailbox, the G coins
+/// and the experience are in the record.
+TEST_F(StandInCardAngel, EachWishBringsWhatItsAnswerTells) {
+    const PlayerSheet& leo = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    MailListReq opening;
+    opening.zero.reset();
+    const size_t mails = Ask<MailListAck>(opening).mails.size();
+
+    const WishAck garment = Ask<WishAck>(WishReq{.content = "愿大家都快乐"});
+    ASSERT_EQ(garment.result, 0);
+    ASSERT_GE(garment.reward, 0);
+    const std::vector<MailRecord> box = Ask<MailListAck>(MailListReq{}).mails;
+    ASSERT_EQ(box.size(), mails + 1);
+    EXPECT_TRUE(std::ranges::any_of(box, [&](const MailRecord& mail) { return mail.attachedItem == garment.reward; }));
+
+    const int32_t coins = leo.m_nGCoin;
+    const WishAck money = Ask<WishAck>(WishReq{.quick = true});
+    ASSERT_EQ(money.result, 0);
+    EXPECT_EQ(money.reward, -300000);
+    EXPECT_EQ(leo.m_nGCoin, coins + money.amount);
+
+    const int32_t experience = leo.m_nExp;
+    const WishAck learnt = Ask<WishAck>(WishReq{.quick = true});
+    ASSERT_EQ(learnt.result, 0);
+    EXPECT_EQ(learnt.reward, -200000);
+    EXPECT_EQ(leo.m_nExp, experience + learnt.amount);
 }
 
 }  // namespace

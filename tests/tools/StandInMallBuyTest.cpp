@@ -44,6 +44,16 @@ protected:
     const int32_t m_jacket = OfferOf(m_offers, kStarJacket, 30).rowId;
 };
 
+// The hall's panel shows the one fame figure and the match lobby the other: a purchase's fame shows in both.
+TEST_F(StandInMallAccounts, APurchasesFameCountsInBothFameFigures) {
+    StandInPlayer& buyer = LogInAs("newbie-fame");
+    const BuyAck bought = Ask<BuyAck>(BuyReq{m_jacket, 0, 0});
+    ASSERT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.fameGained, 1);
+    EXPECT_EQ(buyer.sheet.m_nFame, 1);
+    EXPECT_EQ(buyer.sheet.m_nFamePoints, 1);
+}
+
 TEST_F(StandInMallAccounts, VouchersPayWithoutChangeAndOnlyThoseOwned) {
     StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo");
     const int32_t before = buyer.sheet.m_nMCoin;

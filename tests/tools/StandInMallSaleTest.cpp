@@ -97,9 +97,14 @@ TEST_F(StandInBills, ABillNamesItsPriceAndPayingTakesIt) {
     EXPECT_EQ(read.details->kind, MailKind::kUnpaidBill);
     EXPECT_EQ(read.details->content, "小月请你为她支付一件衣服：星星露脐衫，30天 60M。");
 
-    const int32_t coins = leo.sheet.m_nMCoin;
-    EXPECT_EQ(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0);
+    const int32_t coins = leo.sheet.m_nMCoin, fame = leo.sheet.m_nFame, famePoints = leo.sheet.m_nFamePoints;
+    const BillAnswerAck paid = Ask<BillAnswerAck>(BillAnswerReq{bill->id, true});
+    EXPECT_EQ(paid.result, 0);
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+    // The answer tells of the fame that the payment brings, and both of the record's fame figures show it.
+    EXPECT_GT(paid.value, 0);
+    EXPECT_EQ(leo.sheet.m_nFame, fame + paid.value);
+    EXPECT_EQ(leo.sheet.m_nFamePoints, famePoints + paid.value);
     EXPECT_NE(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0) << "a paid bill is not paid twice";
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
 }

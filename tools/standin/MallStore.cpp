@@ -138,7 +138,7 @@ CPetInfo& AddPet(StandInPlayer& owner, int32_t kind, std::string name) {
 int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {
     AddPet(owner, offer.code, std::move(name)).m_szExpiry = PeriodOf(offer);
     const int32_t fame = FameOf(offer);
-    owner.sheet.m_nFamePoints += fame;
+    owner.GainFame(fame);
     return fame;
 }
 
@@ -164,6 +164,6 @@ int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
         receiver.bag.push_back(std::move(item));
     }
     const int32_t fame = FameOf(offer);
-    receiver.sheet.m_nFamePoints += fame;
+    receiver.GainFame(fame);
     return fame;
 }

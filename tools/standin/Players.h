@@ -42,6 +42,12 @@ struct StandInPlayer {
     bool IsOnline() const { return session || (IsComputer() && !neverOnline); }
     /// Null if the player keeps no pet of that id.
     CPetInfo* FindPet(int32_t id);
+    /// The fame that an answer tells the player of ("获得%d知名度"). It counts in both of the record's fame figures:
+    /// the hall's and the dance place's panels show the one, the card, the match lobby and the rankings the other.
+    void GainFame(int32_t points) {
+        sheet.m_nFame += points;
+        sheet.m_nFamePoints += points;
+    }
 };
 
 /// The computer players, then everyone who has ever logged in. Reach it as `server.State<CPlayerDirectory>()`.

@@ -20,8 +20,11 @@ struct Reward {
     int32_t amount;
 };
 
+constexpr int32_t kSpriteReward = -100000, kExperienceReward = -200000, kGCoinReward = -300000, kCharmReward = -400000,
+                  kFameReward = -500000;
 /// Wishes bring these in turn. The item is the first sample garment for the player's gender.
-constexpr Reward kRewards[] = {{0, 0}, {-300000, 500}, {-200000, 120}, {-100000, 2}, {-400000, 10}, {-500000, 5}};
+constexpr Reward kRewards[] = {
+    {0, 0}, {kGCoinReward, 500}, {kExperienceReward, 120}, {kSpriteReward, 2}, {kCharmReward, 10}, {kFameReward, 5}};
 
 struct AngelBook {
     int32_t bouquets = kFirstBouquets;
@@ -85,11 +88,18 @@ void Wish(CSession& session, const WishReq& wish) {
 
     const Reward& reward = kRewards[book.wishes++ % std::size(kRewards)];
     WishAck ack{.reward = reward.kind, .amount = reward.amount};
-    if (reward.kind == 0) {
+    // What the answer tells the player of is theirs: the garment waits in the mailbox, as the answer says.
+    switch (reward.kind) {
+    case 0:
         ack.reward = player.sheet.m_bySex == kMale ? kSampleMaleOutfits[1][2] : kSampleFemaleOutfits[1][2];
         ack.itemName = GarmentName(ack.reward);
-    } else if (reward.kind == -300000) {
-        player.sheet.m_nGCoin += reward.amount;
+        PostMail(session, player, "天使", "天使的礼物", "你的愿望实现了，这是天使送你的礼物。",
+                 {ack.reward, ack.itemName, std::string(kForever)});
+        break;
+    case kExperienceReward: AddExperience(player.sheet, reward.amount); break;
+    case kGCoinReward: player.sheet.m_nGCoin += reward.amount; break;
+    case kFameReward: player.GainFame(reward.amount); break;
+    default: break;
     }
     session.Send(ack);
 }

@@ -110,6 +110,7 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
         if (price == box.billPrices.end()) return session.Send(BillAnswerAck{kDatabaseError});
         if (player.sheet.m_nMCoin < price->second) return session.Send(BillAnswerAck{kTooFewCoins});
         player.sheet.m_nMCoin -= price->second;
+        player.GainFame(kFameOfBill);
     }
     box.billPrices.erase(request.id);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;

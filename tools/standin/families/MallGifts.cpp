@@ -41,7 +41,7 @@ int32_t MailGift(CSession& session, StandInPlayer& recipient, std::string title,
     PostMail(session, recipient, giver.Name(), std::move(title), std::move(message),
              {offer.code, NameOf(offer), PeriodOf(offer)});
     const int32_t fame = offer.currency == Currency::MCoins ? kFameOfGift : 0;
-    giver.sheet.m_nFamePoints += fame;
+    giver.GainFame(fame);
     return fame;
 }
 

@@ -164,7 +164,7 @@ void ServeMallSale(CStandIn& server) {
             // A pet comes by mail, as the mall tells, and is named as it is saved.
             PostMail(session, buyer, "商城", "限时抢购", "你抢到的伙伴到了，保存时给它起个名字吧。",
                      {offer.code, NameOf(offer), PeriodOf(offer)});
-            buyer.sheet.m_nFamePoints += FameOf(offer);
+            buyer.GainFame(FameOf(offer));
             return FameOf(offer);
         });
         const std::vector<ItemOffer> offers = CatalogueOffers();

@@ -118,7 +118,7 @@ void ServePets(CStandIn& server) {
         if (!pet->m_bExpired) return session.Send(PetRenewAck{.result = 3});
         pet->m_bExpired = false;
         pet->m_szExpiry = kPermanentDate;
-        player.sheet.m_nFame += kRenewalFame;
+        player.GainFame(kRenewalFame);
         session.Send(PetRenewAck{.result = 0, .fame = kRenewalFame});
     });
 }

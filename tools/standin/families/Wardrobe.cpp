@@ -80,7 +80,7 @@ void RenewByOffer(CSession& session, uint32_t product) {
     }
     balance -= price;
     Renew(*piece, offer->days < 0);
-    player.sheet.m_nFame += kRenewalFame;
+    player.GainFame(kRenewalFame);
     session.Send(RenewItemAck{0, kRenewalFame, piece->code});
 }
 
