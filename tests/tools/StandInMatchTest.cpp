@@ -6,6 +6,7 @@
 #include "net/msg/Channel.h"
 #include "net/msg/Match.h"
 #include "net/msg/Play.h"
+#include "net/msg/RoomGame.h"
 #include "net/msg/ServerList.h"
 #include "standin/Families.h"
 
@@ -157,6 +158,27 @@ TEST_F(StandInMatchRoom, EachPlayerSeatedAtThePeriodsEndHearsHisWayInBeforeAnyon
     for (RoomPlayer* player : {&m_first, &m_second}) {
         Until([player] { return HeardEntry(*player); });
         EXPECT_FALSE(HeardAnArrivalBeforeHisEntry(*player)) << player->account;
+    }
+}
+
+// A match room's seats are its wide ones for whoever sits in it: those seated at the period's end, and a player who
+// moves to another seat or goes to watch and comes back.
+TEST_F(StandInMatchRoom, APlayerWhoChangesSeatInAMatchRoomStandsOnItsWideSeat) {
+    const IntoRoomAck entered = SeatBothAtThePeriodsEnd();
+    for (const RoomPlace& place : entered.places) {
+        if (place.state == SlotState::Occupied && place.number < kSeatCount) {
+            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number, true).position)
+                << place.player.m_szName;
+        }
+    }
+    for (const uint8_t place : {uint8_t{5}, uint8_t{9}, uint8_t{4}}) {
+        m_second.link->Send(SeatReq{place});
+        std::vector<PlayerMovedNotice> moved;
+        Until([&] { return !(moved = m_first.Take<PlayerMovedNotice>()).empty(); });
+        EXPECT_EQ(moved[0].change.to, place);
+        if (place < kSeatCount) {
+            EXPECT_EQ(moved[0].pose.position, CStandInRooms::SeatPose(place, true).position) << "seat " << int{place};
+        }
     }
 }
 

@@ -560,7 +560,7 @@ TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamilie
         for (const RoomPlace& place : room.Places()) {
             if (place.state != SlotState::Occupied) continue;
             seen[place.player.m_szName] = {place.number, place.player.m_byTeam};
-            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number).position)
+            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number, false).position)
                 << place.player.m_szName;
         }
     }

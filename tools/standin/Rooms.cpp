@@ -198,7 +198,7 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(song);
     room.password = request.password;
     room.places[0] = &master;
-    master.sheet.m_pose = SeatPose(0);
+    master.sheet.m_pose = SeatPose(0, room.wideSeats);
     master.sheet.m_byTeam = Team::Free;
     master.sheet.m_byReady = false;
     TellLobbies(ListedRoomOpened{room.Listing()});

@@ -68,8 +68,9 @@ public:
     StandInRoom* Open(StandInPlayer& master, const CreateRoomReq& request);
     /// The seat must be free. The player stands at the seat's own spot, in no team and not ready.
     void Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat);
-    /// Where and how a seat's player stands on entering: at the seat's own spot, facing the front.
-    static WalkPose SeatPose(uint8_t seat, bool wideSeats = false);
+    /// Where and how a seat's player stands on entering or moving to it: at the seat's own spot, facing the front;
+    /// `wideSeats` for a room that holds a match.
+    static WalkPose SeatPose(uint8_t seat, bool wideSeats);
     /// The room holds a match: those who sit in it already move to its wider seats.
     static void MakeMatchRoom(StandInRoom& room);
     /// Does nothing for a player who is in no room.

@@ -165,7 +165,7 @@ void ChangeSeat(CSession& session, const SeatReq& request) {
         player.sheet.m_byTeam = request.place < kSeatCount ? room.TeamOnSitting(player) : Team::Free;
         player.sheet.m_byReady = false;
     }
-    player.sheet.m_pose = CStandInRooms::SeatPose(request.place);
+    player.sheet.m_pose = CStandInRooms::SeatPose(request.place, room.wideSeats);
     const PlaceChange change{at.place, request.place, room.settings.masterPlace, room.settings.waitingStage};
     room.Tell(PlayerMovedNotice{change, player.sheet.m_pose});
     // A player who goes to watch, or comes back to dance, changes the counts that the lobbies show.
