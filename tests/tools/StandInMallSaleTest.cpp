@@ -71,6 +71,7 @@ TEST_F(StandInMallSale, APetBoughtInTheSaleComesByMailAndIsAdoptedWhenSaved) {
     const MailListAck box = Ask<MailListAck>(MailListReq{});
     ASSERT_EQ(box.mails.size(), 1u);
     EXPECT_EQ(box.mails[0].attachedItem, kPanda);
+    EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id, ""}).result, -7) << "a pet is not saved without a name";
     EXPECT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[0].id, "团子"}).result, 0);
     const auto& pets = Leo().sheet.pets;
     ASSERT_EQ(pets.size(), 2u);
@@ -107,6 +108,50 @@ TEST_F(StandInBills, ABillNamesItsPriceAndPayingTakesIt) {
     EXPECT_EQ(leo.sheet.m_nFamePoints, famePoints + paid.value);
     EXPECT_NE(Ask<BillAnswerAck>(BillAnswerReq{bill->id, true}).result, 0) << "a paid bill is not paid twice";
     EXPECT_EQ(leo.sheet.m_nMCoin, coins - 60);
+}
+
+// What a paid bill bought is the asker's, as the mall would have given it to her; the fame of it is the payer's.
+TEST_F(StandInBills, WhatAPaidBillBuysGoesToTheOneWhoAskedForIt) {
+    constexpr int32_t kTop = 31202, kPanda = 1000006;
+    StandInPlayer& leo = *m_server.State<CPlayerDirectory>().Find("leo");
+    StandInPlayer& asker = *m_server.State<CPlayerDirectory>().Find("小月");
+    Mailbox& box = m_server.State<MailOffice>().boxes[&leo];
+    box.welcomed = true;
+    const std::vector<ItemOffer> offers = CatalogueOffers();
+    const auto rowOf = [&](int32_t code) {
+        return *std::ranges::find_if(offers, [&](const ItemOffer& offer) {
+            return offer.listed && offer.code == code && offer.currency == Currency::MCoins;
+        });
+    };
+    box.AddBill("小月", "小月请你为她支付一件衣服", rowOf(kTop));
+    box.AddBill("小月", "小月请你为她支付一只伙伴", rowOf(kPanda));
+    box.AddBill("小月", "小月请你为她支付一只伙伴", rowOf(kPanda), "团子");
+    leo.sheet.m_nMCoin = 100'000;
+    const int32_t fame = asker.sheet.m_nFamePoints;
+    const size_t clothes = asker.clothes.size();
+    Mailbox& askersBox = m_server.State<MailOffice>().boxes[&asker];
+    askersBox.welcomed = true;
+
+    ASSERT_EQ(Ask<BillAnswerAck>(BillAnswerReq{box.mails[0].id, true}).result, 0);
+    ASSERT_EQ(asker.clothes.size(), clothes + 1);
+    EXPECT_EQ(asker.clothes.back().code, kTop);
+    EXPECT_EQ(asker.clothes.back().expiry, PeriodOf(rowOf(kTop)));
+    EXPECT_TRUE(askersBox.mails.empty());
+
+    ASSERT_EQ(Ask<BillAnswerAck>(BillAnswerReq{box.mails[1].id, true}).result, 0);
+    ASSERT_EQ(askersBox.mails.size(), 1u) << "a pet comes by mail, to be named as it is saved";
+    EXPECT_EQ(askersBox.mails[0].attachedItem, kPanda);
+    EXPECT_EQ(askersBox.attachments[askersBox.mails[0].id].period, PeriodOf(rowOf(kPanda)));
+    EXPECT_TRUE(std::ranges::none_of(asker.bag, [](const CBagItem& item) { return item.code == kPanda; }));
+
+    const size_t pets = asker.sheet.pets.size();
+    ASSERT_EQ(Ask<BillAnswerAck>(BillAnswerReq{box.mails[2].id, true}).result, 0);
+    ASSERT_EQ(asker.sheet.pets.size(), pets + 1) << "the pet that the bill names is adopted under that name";
+    EXPECT_EQ(asker.sheet.pets.back().m_nKind, kPanda);
+    EXPECT_EQ(asker.sheet.pets.back().m_szName, "团子");
+    EXPECT_EQ(asker.sheet.pets.back().m_szExpiry, PeriodOf(rowOf(kPanda)));
+    EXPECT_EQ(askersBox.mails.size(), 1u);
+    EXPECT_EQ(asker.sheet.m_nFamePoints, fame);
 }
 
 // A bill that the server keeps no price of is refused as a fault of its own records, not paid for nothing; it may

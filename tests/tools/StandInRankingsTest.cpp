@@ -2,12 +2,14 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "StandInClientTest.h"
 #include "data/angel/AngelPoints.h"
 #include "data/player/Levels.h"
 #include "net/msg/Card.h"
+#include "net/msg/Mail.h"
 #include "net/msg/RankReward.h"
 #include "net/msg/Rankings.h"
 #include "standin/Players.h"
@@ -338,6 +340,21 @@ TEST_F(StandInOverallRanking, OnlyAPlayerInTheOverallRankingClaimsItsPacks) {
     EXPECT_EQ(claim(0), -1) << "once";
     EXPECT_EQ(claim(1), -2);
     EXPECT_EQ(claim(2), -2);
+
+    // The claimed pack is in the mail, as the client says: a mail for each prize, which saves as the pack showed it.
+    const RankPrizesAck pack = Ask<RankPrizesAck>(RankPrizesReq{0});
+    const MailListAck box = Ask<MailListAck>(MailListReq{});
+    ASSERT_EQ(box.mails.size(), pack.prizes.size());
+    for (size_t i = 0; i < pack.prizes.size(); ++i) {
+        const RankPrize& prize = pack.prizes[i];
+        EXPECT_EQ(box.mails[i].title, "鼓励礼包");
+        EXPECT_EQ(box.mails[i].attachedItem, prize.code);
+        ASSERT_EQ(Ask<MailSaveAck>(MailSaveReq{box.mails[i].id}).result, 0) << prize.name;
+        const CBagItem& saved = m_server.State<CPlayerDirectory>().Find("leo")->bag.back();
+        EXPECT_EQ(saved.code, prize.code);
+        EXPECT_EQ(saved.count, prize.count) << prize.name;
+        EXPECT_EQ(saved.expiry, prize.days == -1 ? "永久" : std::to_string(prize.days) + "天") << prize.name;
+    }
 }
 
 }  // namespace

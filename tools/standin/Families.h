@@ -168,7 +168,8 @@ int32_t MailGift(CSession& session, StandInPlayer& recipient, std::string title,
 /// Bills that a friend pays, and the whole outfit and cart (MallBills.cpp).
 void ServeMallBills(CStandIn& server);
 /// A bill from `from` for the mall's row `offer`, into the payer's mailbox, at its price (Mail.cpp).
-void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer);
+void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer,
+              std::string petName);
 /// What the mall is told: money, discounts, vouchers, equipment and levels (MallMessages.cpp).
 void ServeMallMessages(CStandIn& server);
 /// The pets' status and outings as the mall asks for them (MallPets.cpp).

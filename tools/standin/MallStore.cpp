@@ -50,8 +50,12 @@ int32_t FameOf(const ItemOffer& offer) {
     return offer.currency == Currency::MCoins ? 1 : 0;
 }
 
+std::string PeriodOf(int32_t days) {
+    return days == -1 ? std::string(kForever) : Format("%d天", days);
+}
+
 std::string PeriodOf(const ItemOffer& offer) {
-    return offer.days == -1 ? std::string(kForever) : Format("%d天", offer.days);
+    return PeriodOf(offer.days);
 }
 
 std::string NameOf(const ItemOffer& offer) {
@@ -142,7 +146,7 @@ int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name)
     return fame;
 }
 
-int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
+void PutAway(StandInPlayer& receiver, const ItemOffer& offer) {
     CBagItem item{.code = offer.code,
                   .count = offer.pieces > 0 ? offer.pieces : CBagItem::kNotCounted,
                   .expiry = PeriodOf(offer),
@@ -163,6 +167,10 @@ int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
         item.slot = slot;
         receiver.bag.push_back(std::move(item));
     }
+}
+
+int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
+    PutAway(receiver, offer);
     const int32_t fame = FameOf(offer);
     receiver.GainFame(fame);
     return fame;

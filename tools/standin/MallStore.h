@@ -53,11 +53,15 @@ MallTerms TermsOf(CSession& session, uint8_t vouchers);
 void SpendTerms(CSession& session, const MallTerms& terms);
 /// Takes `price` from the player's money of that currency; false, and nothing taken, when it is short.
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price);
-/// Avatar parts and suits go into the wardrobe, everything else into the bag. Returns the fame that it brings.
+/// Avatar parts and suits go into the wardrobe, everything else into the bag.
+void PutAway(StandInPlayer& receiver, const ItemOffer& offer);
+/// Put away as bought by the receiver. Returns the fame that it brings.
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer);
 /// Whatever is bought with M coins brings a point of fame.
 int32_t FameOf(const ItemOffer& offer);
-/// How long the row's goods last, as the bag and the pets show it: "永久" or so many days ("30天").
+/// How long goods last, as the bag and the pets show it: "永久" for days of -1, or so many days ("30天").
+std::string PeriodOf(int32_t days);
+/// How long the row's goods last.
 std::string PeriodOf(const ItemOffer& offer);
 /// The row's name without the catalogue's tags.
 std::string NameOf(const ItemOffer& offer);

@@ -76,27 +76,43 @@ void SendList(CSession& session, const MailListReq& request) {
 
 void Save(CSession& session, const MailSaveReq& request) {
     StandInPlayer& player = PlayerOf(session);
-    MailRecord* mail = OwnBox(session).Find(request.id);
+    Mailbox& box = OwnBox(session);
+    MailRecord* mail = box.Find(request.id);
     if (!mail) return session.Send(MailSaveAck{request.id, kNoSuchMail});
     if (mail->attachedItem == kNoItem) return session.Send(MailSaveAck{request.id, kNoAttachment});
     const int32_t code = mail->attachedItem;
-    Mailbox& box = OwnBox(session);
-    std::string period = std::move(box.periods[request.id]);
+    // Kept until the save succeeds: a pet refused for its name is saved again later.
+    const auto kept = box.attachments.find(request.id);
+    const MailAttachment attachment = kept != box.attachments.end() ? kept->second : MailAttachment{};
     if (IsPetCode(code)) {
         if (!request.petName || request.petName->empty()) return session.Send(MailSaveAck{request.id, kBadPetName});
-        AddPet(player, code, *request.petName).m_szExpiry = std::move(period);
+        AddPet(player, code, *request.petName).m_szExpiry = attachment.period;
     } else {
-        auto& into = code < 100000 ? player.clothes : player.bag;
+        const bool clothes = code < 100000;
+        auto& into = clothes ? player.clothes : player.bag;
         into.push_back({.slot = static_cast<int16_t>(into.size()),
                         .code = code,
-                        .count = 1,
-                        .expiry = std::move(period),
+                        .count = clothes ? int16_t{1} : attachment.pieces,
+                        .expiry = attachment.period,
                         .name = mail->details ? mail->details->attachmentName : ""});
     }
-    box.periods.erase(request.id);
+    box.attachments.erase(request.id);
     mail->attachedItem = kNoItem;
     if (mail->details) mail->details->attachedItem = kNoItem;
     session.Send(MailSaveAck{request.id, 0});
+}
+
+/// What a paid bill bought goes to the one who asked for it, as if he had bought it: a pet under the name that he gave
+/// it, or by mail, to be named as he saves it. The fame of the purchase is the payer's.
+void HandOver(CSession& session, StandInPlayer& requester, const Bill& bill) {
+    const ItemOffer& offer = bill.offer;
+    if (!IsPet(offer)) return PutAway(requester, offer);
+    if (!bill.petName.empty()) {
+        AddPet(requester, offer.code, bill.petName).m_szExpiry = PeriodOf(offer);
+        return;
+    }
+    PostMail(session, requester, "商城", "帐单的商品", "你的帐单已有人支付，保存时给伙伴起个名字吧。",
+             {offer.code, NameOf(offer), PeriodOf(offer)});
 }
 
 void AnswerBill(CSession& session, const BillAnswerReq& request) {
@@ -104,15 +120,19 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     Mailbox& box = OwnBox(session);
     MailRecord* bill = box.Find(request.id);
     if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
-    const auto price = box.billPrices.find(request.id);
+    const auto asked = box.bills.find(request.id);
     if (request.pay) {
-        // A bill that does not say what it asks is not paid at all, rather than for nothing.
-        if (price == box.billPrices.end()) return session.Send(BillAnswerAck{kDatabaseError});
-        if (player.sheet.m_nMCoin < price->second) return session.Send(BillAnswerAck{kTooFewCoins});
-        player.sheet.m_nMCoin -= price->second;
+        // A bill that does not say what it asks, or for whom, is not paid at all, rather than for nothing.
+        StandInPlayer* requester =
+            asked != box.bills.end() ? PlayersOf(session).Find(asked->second.requester) : nullptr;
+        if (!requester) return session.Send(BillAnswerAck{kDatabaseError});
+        const ItemOffer& offer = asked->second.offer;
+        if (player.sheet.m_nMCoin < offer.price) return session.Send(BillAnswerAck{kTooFewCoins});
+        player.sheet.m_nMCoin -= offer.price;
+        HandOver(session, *requester, asked->second);
         player.GainFame(kFameOfBill);
     }
-    box.billPrices.erase(request.id);
+    if (asked != box.bills.end()) box.bills.erase(asked);
     bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
 }
@@ -190,19 +210,19 @@ int32_t Mailbox::Add(std::string sender, std::string title, std::string content,
     mail.attachedItem = item;
     mail.details = MailDetails{.content = std::move(content),
                                .attachedItem = item,
-                               .attachmentName = std::move(attachment.name),
+                               .attachmentName = attachment.name,
                                .attachmentLevel = 1,
                                .kind = kind};
-    if (item != kNoItem) periods[mail.id] = std::move(attachment.period);
+    if (item != kNoItem) attachments[mail.id] = std::move(attachment);
     return mail.id;
 }
 
-void Mailbox::AddBill(const std::string& from, std::string request, const ItemOffer& offer) {
+void Mailbox::AddBill(const std::string& from, std::string request, const ItemOffer& offer, std::string petName) {
     const std::string name = NameOf(offer);
     const std::string period = PeriodOf(offer);
     const int32_t id = Add(from, from + "的帐单", Format("%s：%s，%s %dM。", request, name, period, offer.price),
                            MailKind::kUnpaidBill, {offer.code, name, period});
-    billPrices[id] = offer.price;
+    bills[id] = {from, offer, std::move(petName)};
 }
 
 void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
@@ -210,8 +230,9 @@ void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::str
     BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), 0, std::move(attachment));
 }
 
-void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer) {
-    BoxOf(session, to).AddBill(from.Name(), from.Name() + "请你为TA支付一件商品", offer);
+void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, const ItemOffer& offer,
+              std::string petName) {
+    BoxOf(session, to).AddBill(from.Name(), from.Name() + "请你为TA支付一件商品", offer, std::move(petName));
 }
 
 void ServeMail(CStandIn& server) {

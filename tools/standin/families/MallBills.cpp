@@ -19,7 +19,7 @@ int32_t SendBill(CSession& session, const BillReq& request) {
     const ItemOffer* offer = FindOffer(offers, request.productCode);
     if (!offer) return kUnknownProduct;
     if (offer->currency != Currency::MCoins) return kGCoinProduct;
-    PostBill(session, *payer, buyer, *offer);
+    PostBill(session, *payer, buyer, *offer, request.petName.value_or(""));
     return 0;
 }
 

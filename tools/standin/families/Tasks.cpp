@@ -8,6 +8,7 @@
 #include "net/msg/RankReward.h"
 #include "net/msg/Task.h"
 #include "standin/Families.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
@@ -113,6 +114,17 @@ RankPrizesAck PrizesOf(RankPack pack) {
     return {.result = 0, .prizes = kPacks[static_cast<size_t>(pack)]};
 }
 
+/// A claimed pack comes by mail, a mail for each of its prizes.
+void MailPack(CSession& session, size_t pack) {
+    static constexpr std::array<std::string_view, 3> kPackNames = {"鼓励礼包", "优胜礼包", "明星礼包"};
+    const std::string packName(kPackNames[pack]);
+    for (const RankPrize& prize : PrizesOf(static_cast<RankPack>(pack)).prizes) {
+        PostMail(session, PlayerOf(session), "系统", packName, "这是你领取的" + packName + "中的" + prize.name + "。",
+                 {prize.code, prize.name, PeriodOf(prize.days),
+                  prize.count == RankPrize::kNone ? CBagItem::kNotCounted : prize.count});
+    }
+}
+
 /// A player who may claim a pack has the encouragement pack once; the winner and the star packs wait for their
 /// Fridays, which never come here.
 void Draw(CSession& session, const RankRewardDrawReq& request) {
@@ -123,7 +135,9 @@ void Draw(CSession& session, const RankRewardDrawReq& request) {
         return session.Send(RankRewardDrawAck{kClaimants[pack].refusal});
     auto& claimed = session.Server().State<std::map<int32_t, bool>>()[PlayerOf(session).accountId];
     if (pack != 0) return session.Send(RankRewardDrawAck{kNotTheTime});
-    session.Send(RankRewardDrawAck{std::exchange(claimed, true) ? kAlreadyClaimed : 0});
+    if (std::exchange(claimed, true)) return session.Send(RankRewardDrawAck{kAlreadyClaimed});
+    MailPack(session, pack);
+    session.Send(RankRewardDrawAck{0});
 }
 
 }  // namespace
