@@ -361,8 +361,8 @@ TEST_F(CClientTest, TheMailListsCellsTakeTheirColumnsColours) {
     ASSERT_GT(MailList().GetRowCount(), 0);
     for (int row = 0; row < MailList().GetRowCount(); ++row) {
         const Ctl2D::ListRow& shown = *MailList().GetRow(row);
-        EXPECT_EQ(shown.cells[1].color, 0xFF7A000Eu) << row;
-        EXPECT_EQ(shown.cells[2].color, 0xFF505050u) << row;
+        EXPECT_EQ(shown.cells[1].color, 0xFFFF8FA3u) << row;
+        EXPECT_EQ(shown.cells[2].color, 0xFFB4B4C8u) << row;
     }
 }
 
