@@ -73,8 +73,10 @@ TEST_F(MessageBoxTest, EachKindHasItsButtonsAndAnswers) {
 TEST_F(MessageBoxTest, EscapeAnswersOnlyInTheNegative) {
     LoadScreen("<Window x='0' y='0' w='9' h='9'/>");
     const std::pair<MessageKind, std::vector<int>> cases[] = {
-        {MessageKind::Close, {0}}, {MessageKind::OkCancel, {2}}, {MessageKind::YesNo, {4}},
-        {MessageKind::Ok, {}},     {MessageKind::Wait, {}},      {static_cast<MessageKind>(21), {}},
+        {MessageKind::Close, {0}},          {MessageKind::OkCancel, {2}},    {MessageKind::YesNo, {4}},
+        {MessageKind::CreateCancel, {2}},   {MessageKind::No, {4}},          {MessageKind::Ok, {}},
+        {MessageKind::OpenClose, {}},       {MessageKind::AcceptRefuse, {}}, {MessageKind::Wait, {}},
+        {static_cast<MessageKind>(21), {}},
     };
     for (const auto& test : cases) {
         Show(test.first);

@@ -1,3 +1,5 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
 #include "base/Format.h"
 #include "data/house/RecruitPostList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -121,6 +123,20 @@ TEST_F(RoommateBoardTest, FortyAndOneHundredFiftyBytesAreTheLongestSent) {
         expect-not-sent 13016
     )",
                 title, content, title, content, title));
+}
+
+// A post's nickname is drawn in its column's bold font, the time and the title in theirs.
+TEST_F(RoommateBoardTest, APostsTextsTakeTheirColumnsFonts) {
+    CRecruitPostList::Get().Add(Post(5, "阿乐", "新人求带"));
+    Open();
+    auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("CollectList"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    const Ctl2D::ListRow& row = *list->GetRow(0);
+    EXPECT_EQ(row.cells[2].text, "阿乐");
+    EXPECT_TRUE(row.cells[2].font) << "the nickname's column is bold";
+    EXPECT_NE(row.cells[2].font, row.cells[3].font);
+    EXPECT_EQ(row.cells[3].font, row.cells[4].font);
 }
 
 // The own post, once edited, moves to the top with its new title and keeps its author; the old row goes.

@@ -355,7 +355,16 @@ TEST_F(CClientTest, TheFriendPickerFollowsTheFriendList) {
     EXPECT_EQ(friends->GetRowCount(), 3);
 }
 
-}  // namespace
+// The sender and the short text are drawn in their columns' colours, as the layout gives them.
+TEST_F(CClientTest, TheMailListsCellsTakeTheirColumnsColours) {
+    Play(kOpenMailbox);
+    ASSERT_GT(MailList().GetRowCount(), 0);
+    for (int row = 0; row < MailList().GetRowCount(); ++row) {
+        const Ctl2D::ListRow& shown = *MailList().GetRow(row);
+        EXPECT_EQ(shown.cells[1].color, 0xFFFF8FA3u) << row;
+        EXPECT_EQ(shown.cells[2].color, 0xFFB4B4C8u) << row;
+    }
+}
 
 // The wheel moves the list of mails once a press in the list's area has turned it on.
 TEST_F(CClientTest, TheWheelScrollsTheMailListAfterAPressInIt) {
@@ -372,3 +381,5 @@ TEST_F(CClientTest, TheWheelScrollsTheMailListAfterAPressInIt) {
             wait 100)");
     EXPECT_EQ(MailList().GetTopIndex(), 2);
 }
+
+}  // namespace

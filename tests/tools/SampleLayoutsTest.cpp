@@ -54,4 +54,28 @@ TEST(SampleLayouts, EveryFriendPickerIsLight) {
     }
 }
 
+// The mail list lies on a dark inset, so every column that shows its text is drawn light. A colour with no alpha
+// hides the mail id that the icon column carries.
+TEST(SampleLayouts, TheMailListsColumnsAreLightOnItsDarkInset) {
+    pugi::xml_document document;
+    const std::filesystem::path layout =
+        SourceDir() / "sample" / "packs" / "Datas" / "UI.bin" / "MailDlg" / "MailDlg.xml";
+    ASSERT_TRUE(document.load_string(ReadSourceFile(layout).c_str()));
+    const pugi::xml_node list = document.find_node(
+        [](const pugi::xml_node& node) { return std::string_view(node.attribute("name").value()) == "MailShowList"; });
+    ASSERT_EQ(std::string_view(list.parent().attribute("look").value()), "inset");
+    int column = 0, shown = 0;
+    for (const pugi::xml_node found : list.child("Columns").children("Column")) {
+        const auto color =
+            static_cast<uint32_t>(std::stoul(found.attribute("color").as_string("ffffffff"), nullptr, 16));
+        if (color >> 24 >= 0x80) {
+            const double luma = 0.299 * ((color >> 16) & 0xFF) + 0.587 * ((color >> 8) & 0xFF) + 0.114 * (color & 0xFF);
+            EXPECT_GT(luma, 128) << "column " << column;
+            ++shown;
+        }
+        ++column;
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 }  // namespace

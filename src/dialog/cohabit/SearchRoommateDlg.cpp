@@ -90,9 +90,9 @@ void CSearchRoommateDlg::FillList() {
         const RecruitPost& post = *posts.GetAt(index);
         const int row = list->AppendRow("");
         list->SetCellPicture(row, Column::kSex, post.sex != 0 ? m_malePicture : m_femalePicture);
-        list->SetCellText(row, Column::kNickname, post.nickname);
-        list->SetCellText(row, Column::kTime, post.time);
-        list->SetCellText(row, Column::kTitle, post.title);
+        list->SetItemText(row, Column::kNickname, post.nickname);
+        list->SetItemText(row, Column::kTime, post.time);
+        list->SetItemText(row, Column::kTitle, post.title);
     }
     list->UpdateScrollBar();
 }

@@ -179,9 +179,9 @@ void CMailDlg::FillMailList() {
     for (const MailRecord& mail : CMailList::Get().GetMails()) {
         const int row = list->AppendRow(Format("%d", mail.id));
         list->SetCellPicture(row, 0, mail.read ? m_readIcon : m_unreadIcon);
-        list->SetCellText(row, kSenderColumn, mail.sender);
-        list->SetCellText(row, kListTextColumn, mail.listText);
-        list->SetCellText(row, kTitleColumn, mail.title);
+        list->SetItemText(row, kSenderColumn, mail.sender);
+        list->SetItemText(row, kListTextColumn, mail.listText);
+        list->SetItemText(row, kTitleColumn, mail.title);
         list->SetItemData(row, mail.id);
     }
     list->UpdateScrollBar();
