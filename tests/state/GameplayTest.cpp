@@ -1130,6 +1130,23 @@ TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
     Client().ExpectExactText("MyCurRank", "2");
 }
 
+// The hall's flight to the dance place stays in the camera lists when the hall hands over to a room; the first game
+// after it films the stage with the stage's own cameras, as every later one does.
+TEST_F(CGameplayTest, TheFirstGameAfterTheHallsFlightFilmsTheStageWithItsOwnCamerasOnly) {
+    Play("include to-room.txt\nwait 500");
+    ASSERT_GT(CCameraMgr::Get().GetListSize(CameraList::Stage), 0u) << "the hall left no flight";
+    std::vector<size_t> filmed;
+    for (int game = 0; game < 2; ++game) {
+        Play("click start\nwait-state 10\nwait 1000");
+        filmed.push_back(CCameraMgr::Get().GetListSize(CameraList::Stage));
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+        Play("wait 500");
+    }
+    EXPECT_GT(filmed[1], 0u);
+    EXPECT_EQ(filmed[0], filmed[1]);
+}
+
 TEST_F(CGameplayTest, WithThePlainViewTheGameIsWatchedFromTheFirstFixedCamera) {
     EnterRoom();
     CClientConfig::Get().SetViewDefault(true);

@@ -131,9 +131,9 @@ protected:
         }
     }
 
-    /// From the go through one whole round of the stage's camera list, every 100 ms, expects no bone of a dancer's
-    /// figure, nor of its pet while that is on the stage, to show behind one of `panels`. Gives the samples in which a
-    /// pet was measured.
+    /// From the go through one whole round of the stage's camera list, every 100 ms, expects every bone of a dancer's
+    /// figure, and of its pet while that is on the stage, inside the window and behind none of `panels`. Gives the
+    /// samples in which a pet was measured.
     int ExpectClearThroughEveryShot(const std::vector<std::pair<std::string, Rect>>& panels) {
         auto* screen = dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState());
         if (!screen || !screen->Cast()) throw std::runtime_error("no stage cast");
@@ -160,14 +160,19 @@ protected:
                     std::set<std::string> behind;
                     for (const Bone& bone : model->GetSkeleton().GetBones()) {
                         const Vec3 point = bone.world.Position();
-                        if (TransformCoord(point, cameras.GetViewMatrix()).z <= 0) continue;
-                        const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+                        if (TransformCoord(point, cameras.GetViewMatrix()).z <= 0) {
+                            behind.insert("out of the picture");
+                            continue;
+                        }
+                        const Vec3 projected = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+                        const Point at{TruncToInt(projected.x), TruncToInt(projected.y)};
+                        if (!kWindow.Contains(at)) behind.insert("out of the picture");
                         for (const auto& [name, rect] : panels) {
-                            if (rect.Contains(Point{TruncToInt(at.x), TruncToInt(at.y)})) behind.insert(name);
+                            if (rect.Contains(at)) behind.insert("behind " + name);
                         }
                     }
-                    for (const std::string& name : behind)
-                        ++covered[Format("shot %d: %s of dancer %d behind %s", number, whose, i + 1, name)];
+                    for (const std::string& where : behind)
+                        ++covered[Format("shot %d: %s of dancer %d %s", number, whose, i + 1, where)];
                     return true;
                 };
                 count(dancer.m_pAvatar.get(), "the figure");
@@ -366,11 +371,7 @@ TEST_F(StandPoints, NoSpotOfTheNoteChartStageStandsBehindItsChatPanel) {
 TEST_F(StandPoints, EveryShotOfANoteChartGameShowsAFullRoomClearOfItsChatPanel) {
     Play("include to-room.txt\nwait 500");
     FillSeats();
-    // The stage list still holds the hall's flight in the first game, so the second game is the one measured.
-    Play("click start\nwait-state 10\nwait 1000");
-    Client().RequestState(StateId::Room);
-    Client().WaitState(StateId::Room);
-    Play("wait 500\nclick start\nwait-state 10");
+    Play("click start\nwait-state 10");
     ExpectClearThroughEveryShot({{"the chat panel", ScreenRect(Client().Control("winchat"))}});
 }
 

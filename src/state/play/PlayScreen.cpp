@@ -366,7 +366,11 @@ void CPlayScreen::StartAt(uint32_t startTime, bool startCameras) {
     m_bStartBanner = true;
     m_recording.OnPlayStart();
     if (startCameras) {
-        CCameraMgr::Get().LoadCameraSet(kStageCameraSet);
+        // A set adds to what the lists hold, and the screen before may have left cameras in them: the hall leaves
+        // its last flight there when it hands over to a room.
+        CCameraMgr& cameras = CCameraMgr::Get();
+        cameras.ClearCameras();
+        cameras.LoadCameraSet(kStageCameraSet);
         StartStageCameras();
     }
     m_lifeTip.SetVisible(!IsSpectating() && m_bInRoom);

@@ -38,8 +38,8 @@ constexpr Vec3 kStageDancer{-6, 16, 0};
 constexpr Shot kShots[] = {
     {"opening", 4500, {-28, 470, 210, {0, -80, 120}}, {0, 265, 24, kGroup}},
     {"front", 6000, {0, 265, 24, kGroup}, {0, 255, 24, kGroup}},
-    {"across", 7000, {-24, 265, 24, kGroup}, {24, 265, 24, kGroup}},
-    {"low", 6000, {16, 255, 20, kGroup}, {-10, 265, 26, {0, 10, 25}}},
+    {"across", 7000, {-24, 310, 24, kGroup}, {24, 310, 24, kGroup}},
+    {"low", 6000, {16, 275, 20, kGroup}, {-10, 280, 26, {0, 10, 25}}},
     {"crane", 6000, {30, 320, 140, {0, -30, 25}}, {6, 255, 24, kGroup}},
     {"near", 6000, {-18, 255, 26, kGroup}, {14, 250, 24, kGroup}},
     {"solo", 5000, {-22, 235, 24, kDancer}, {18, 235, 24, kDancer}, true},
