@@ -49,7 +49,9 @@ TEST_F(StandInCardAngel, EachWishBringsWhatItsAnswerTells) {
     ASSERT_GE(garment.reward, 0);
     const std::vector<MailRecord> box = Ask<MailListAck>(MailListReq{}).mails;
     ASSERT_EQ(box.size(), mails + 1);
-    EXPECT_TRUE(std::ranges::any_of(box, [&](const MailRecord& mail) { return mail.attachedItem == garment.reward; }));
+    // The welcome post holds the same jacket, so only the newest mail tells.
+    const MailRecord& newest = *std::ranges::max_element(box, {}, &MailRecord::id);
+    EXPECT_EQ(newest.attachedItem, garment.reward);
 
     const int32_t coins = leo.m_nGCoin;
     const WishAck money = Ask<WishAck>(WishReq{.quick = true});

@@ -59,6 +59,17 @@ TEST_F(StandInPlayers, TheOwnRecordAndTheRoomCarryTheCharmAndMvpLevelsOfTheCard)
     EXPECT_EQ(room.places.at(room.settings.ownPlace).player.m_byMvpLevel, 6);
 }
 
+// The hall's panel shows the record's fame and the match lobby its fame points: both figures start alike, for a
+// player who has played before and for one who never has.
+TEST_F(StandInPlayers, TheOwnRecordsTwoFameFiguresStartAlike) {
+    const PlayerSheet leo = Ask<OwnRecordAck>(OwnRecordReq{}).player;
+    EXPECT_GT(leo.m_nFamePoints, 0);
+    EXPECT_EQ(leo.m_nFame, leo.m_nFamePoints);
+    const PlayerSheet& newbie = m_server.State<CPlayerDirectory>().OfAccount("newbie-alike").sheet;
+    EXPECT_EQ(newbie.m_nFamePoints, 0);
+    EXPECT_EQ(newbie.m_nFame, 0);
+}
+
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {
     EXPECT_NE(Ask<AddFriendAck>(AddFriendReq{"nobody"}).result, 0);
     EXPECT_EQ(Ask<AddFriendAck>(AddFriendReq{"美嘉"}).result, 0);

@@ -83,7 +83,7 @@ StandInPlayer MakePlayer(const Persona& persona) {
     sheet.m_nExp = persona.exp;
     sheet.m_byBodySize = kStandardBody;
     AddPastGames(sheet);
-    sheet.m_nFamePoints = persona.level * 40;
+    sheet.m_nFame = sheet.m_nFamePoints = persona.level * 40;
     sheet.m_nGradePoints = persona.level * 150;
     sheet.m_nOnlineMinutes = persona.level * 90;
     sheet.m_wItemSpace = sheet.m_wWardrobeSpace = 60;
@@ -113,7 +113,7 @@ void ClearRecord(StandInPlayer& player) {
     sheet.m_nExp = 0;
     sheet.m_nWins = sheet.m_nLosses = sheet.m_nWins2 = sheet.m_nLosses2 = 0;
     sheet.m_nPerfects = sheet.m_nGoods = sheet.m_nBads = sheet.m_nMisses = 0;
-    sheet.m_nFamePoints = sheet.m_nGradePoints = sheet.m_nOnlineMinutes = 0;
+    sheet.m_nFame = sheet.m_nFamePoints = sheet.m_nGradePoints = sheet.m_nOnlineMinutes = 0;
     sheet.m_nFamilyContribution = 0;
     sheet.m_nPuzzlesExchanged = sheet.m_nFlowersReceived = 0;
     sheet.m_abyExchangeCount = {};
