@@ -280,14 +280,16 @@ TEST_F(StandInMatchRoom, TheComputerDancerOfAPlayerAloneDancesOnOnceHeIsKnockedO
             Exchange();
             Clock::Advance(100);
         }
-        Exchange();
+        Settle();
         for (const StepProgressNotice& step : m_first.Take<StepProgressNotice>())
             if (step.place != m_first.slot) scores.push_back(step.score);
         return scores;
     };
     const std::vector<int32_t> first = rivalScores(100);
     ASSERT_EQ(first.size(), 1u) << "the step that the player danced";
-    const std::vector<int32_t> later = rivalScores(6'000);
+    // Two seconds apart from the moment the room takes in the knock-out, which on a slow machine may be a few of the
+    // clock's steps after it was sent: three steps, and not a fourth, fall within seven seconds.
+    const std::vector<int32_t> later = rivalScores(7'000);
     ASSERT_EQ(later.size(), 3u) << "one each two seconds";
     EXPECT_LT(first.back(), later[0]);
     EXPECT_LT(later[0], later[1]);
